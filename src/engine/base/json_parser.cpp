@@ -1,0 +1,90 @@
+#include <algorithm>
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/error.h"
+#include "engine/base/json.h"
+
+namespace quorvel {
+
+/// Builds a `Json` from the parser's events, which come without recursion however deep the text nests.
+class JsonBuilder {
+public:
+  explicit JsonBuilder(std::string_view text) : text_(text) {}
+
+  bool null() { return Put(Json()); }
+  bool boolean(bool value) { return Put(Json(value)); }
+  bool number_integer(std::int64_t value) { return PutInteger(value); }
+  bool number_unsigned(std::uint64_t value) { return PutInteger(value); }
+  bool number_float(double value, const std::string& digits) {
+    Json json(value);
+    std::from_chars(digits.data(), digits.data() + digits.size(), json.single_);
+    return Put(std::move(json));
+  }
+  bool string(std::string& value) { return Put(Json(value)); }
+  bool binary(nlohmann::json::binary_t&) { return false; }
+  bool start_object(size_t) { return Open(Json::Object()); }
+  bool start_array(size_t) { return Open(Json::Array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool key(std::string& name) {
+    key_ = name;
+    return true;
+  }
+
+  bool parse_error(size_t position, const std::string&, const std::exception& error) {
+    const std::string_view before = text_.substr(0, position > 0 ? position - 1 : 0);
+    const size_t line = 1 + std::count(before.begin(), before.end(), '\n');
+    const size_t column = before.size() - (before.rfind('\n') + 1) + 1;
+
+    // The library's text leads with its own codes and ends with raw bytes of the input.
+    std::string_view reason = error.what();
+    const size_t dash = reason.find(" - ");
+    reason.remove_prefix(dash != reason.npos ? dash + 3 : reason.find("] ") + 2);
+    throw Error("line {}, column {}: {}", line, column, reason.substr(0, reason.find("; last read")).substr(0, 120));
+  }
+
+  Json root;
+
+private:
+  template <class Integer>
+  bool PutInteger(Integer value) {
+    Json json(static_cast<double>(value));
+    json.single_ = static_cast<float>(value);
+    return Put(std::move(json));
+  }
+
+  Json& Place(Json value) {
+    if (open_.empty()) return root = std::move(value);
+    if (open_.back()->IsObject()) value.key_ = std::move(key_);
+    return open_.back()->children_.emplace_back(std::move(value));
+  }
+
+  bool Put(Json value) {
+    Place(std::move(value));
+    return true;
+  }
+
+  bool Open(Json value) {
+    if (open_.size() >= Json::kMaxDepth) throw Error("values nest more than {} deep", Json::kMaxDepth);
+    open_.push_back(&Place(std::move(value)));
+    return true;
+  }
+
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+
+  std::string_view text_;
+  std::string key_;
+  std::vector<Json*> open_;
+};
+
+Json Json::Parse(std::string_view text) {
+  JsonBuilder builder(text);
+  nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
+  return std::move(builder.root);
+}
+
+}  // namespace quorvel
