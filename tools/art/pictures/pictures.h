@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quorvel::art {
+
+void DrawInterfaceShapes();
+void DrawGlyphs();
+void DrawPointers();
+void DrawParticles();
+void DrawWeaponIcons();
+void DrawItemIcons();
+void DrawSymbolIcons();
+
+}  // namespace quorvel::art
