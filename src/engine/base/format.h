@@ -1,0 +1,55 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quorvel {
+
+/// The shortest text that reads back as the same number, whatever the locale: "10", "2.5", "1E-07", "NaN", "-Infinity".
+std::string ToText(float value);
+std::string ToText(double value);
+
+/// Whole numbers in decimal; a bool as "True" or "False".
+template <std::integral T>
+std::string ToText(T value) {
+  if constexpr (std::same_as<T, bool>) {
+    return value ? "True" : "False";
+  } else {
+    return std::to_string(value);
+  }
+}
+
+/// Nothing unless the whole text, blanks around it apart, is one number that the type can hold.
+std::optional<float> ParseFloat(std::string_view text);
+std::optional<int> ParseInt(std::string_view text);
+
+/// One value for `Format`. It refers to a text rather than copying it.
+struct FormatArgument {
+  FormatArgument(std::integral auto number) : value(static_cast<std::int64_t>(number)) {}
+  FormatArgument(bool flag) : value(std::string_view(flag ? "True" : "False")) {}
+  FormatArgument(float number) : value(number) {}
+  FormatArgument(std::string_view text) : value(text) {}
+  FormatArgument(const std::string& text) : value(std::string_view(text)) {}
+  FormatArgument(const char* text) : value(std::string_view(text)) {}
+
+  std::variant<std::int64_t, float, std::string_view> value;
+};
+
+std::string FormatArguments(std::string_view format, std::initializer_list<FormatArgument> arguments);
+
+/// Fills in a format that content may have authored; formats fixed in the code can use fmt.
+///
+/// A placeholder is `{index[,width][:pattern]}`, and `{{` and `}}` are braces. A number's pattern is a letter with an
+/// optional precision (D2, F1, N0, P0, X4, G) or a picture ("00", "0.##", "#,##0 gold", "0%"); texts ignore theirs.
+/// A malformed format logs an error and comes back unchanged.
+template <class... Arguments>
+std::string Format(std::string_view format, const Arguments&... arguments) {
+  return FormatArguments(format, {FormatArgument(arguments)...});
+}
+
+}  // namespace quorvel

@@ -1,0 +1,112 @@
+#include "engine/storage/key_value_store.h"
+
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/storage/store_file.h"
+
+namespace quorvel {
+namespace {
+
+PerRun<KeyValueStore> settingsStore;
+
+const StoredValue* Find(const StoredValues& values, std::string_view key) {
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : &found->second;
+}
+
+void Assign(StoredValues& values, const std::string& key, std::optional<StoredValue> value) {
+  if (value) {
+    values.insert_or_assign(key, std::move(*value));
+  } else {
+    values.erase(key);
+  }
+}
+
+}  // namespace
+
+KeyValueStore& SettingsStore() { return *settingsStore; }
+
+KeyValueStore::KeyValueStore() = default;
+
+KeyValueStore::~KeyValueStore() {
+  Flush();
+  if (!unsaved_.empty()) Save();
+}
+
+void KeyValueStore::Open(const std::string& path) {
+  Flush();
+  unsaved_.clear();
+  file_ = std::make_unique<StoreFile>(path);
+  values_ = file_->Load();
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
+  const auto* value = std::get_if<std::string>(Find(values_, key));
+  return value ? *value : std::string(fallback);
+}
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) const {
+  const auto* value = std::get_if<int>(Find(values_, key));
+  return value ? *value : fallback;
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
+  const auto* value = std::get_if<float>(Find(values_, key));
+  return value ? *value : fallback;
+}
+
+void KeyValueStore::DeleteAll() {
+  while (!values_.empty()) DeleteKey(values_.begin()->first);
+}
+
+void KeyValueStore::Write(std::string_view key, std::optional<StoredValue> value) {
+  const auto [entry, isFirst] = undo_.try_emplace(std::string(key));
+  if (const StoredValue* old = Find(values_, key); isFirst && old) entry->second = *old;
+  Assign(values_, entry->first, std::move(value));
+}
+
+bool KeyValueStore::Commit() {
+  const bool saved = Save();
+  if (!saved) {
+    LogError("{}", file_->Failure());
+    for (auto& [key, old] : undo_) Assign(values_, key, std::move(old));
+  }
+  undo_.clear();
+  return saved;
+}
+
+void KeyValueStore::Flush() {
+  if (undo_.empty()) return;
+  if (!Save()) {
+    // A slider writes in every frame; one line tells the story.
+    if (unsaved_.empty()) LogError("{}", file_->Failure());
+    for (const auto& [key, old] : undo_) unsaved_.insert(key);
+  }
+  undo_.clear();
+}
+
+bool KeyValueStore::ChangesFile() const {
+  for (const auto& [key, old] : undo_) {
+    const StoredValue* now = Find(values_, key);
+    if (now ? old != *now : old.has_value()) return true;
+  }
+  return !unsaved_.empty() || file_->ChangedElsewhere();
+}
+
+bool KeyValueStore::Save() {
+  if (!file_ || !ChangesFile()) return true;
+
+  std::vector<StoreFile::Change> changes;
+  changes.reserve(undo_.size() + unsaved_.size());
+  for (const std::string& key : unsaved_) changes.push_back({key, Find(values_, key)});
+  for (const auto& [key, old] : undo_) changes.push_back({key, Find(values_, key)});
+  if (!file_->Write(changes)) return false;
+
+  unsaved_.clear();
+  if (file_->ChangedElsewhere()) file_->Read(values_);
+  return true;
+}
+
+}  // namespace quorvel

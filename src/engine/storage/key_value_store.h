@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quorvel {
+
+class StoreFile;
+
+using StoredValue = std::variant<int, float, std::string>;
+using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+
+/// Texts, ints and floats under text keys. A write is visible at once, and reaches the file with the next commit:
+/// all of that commit's writes, or none. Until it is opened, the store lives in memory alone.
+class KeyValueStore {
+public:
+  KeyValueStore();
+  ~KeyValueStore();
+
+  /// Commits to the file in use, then takes the values of the one at `path`. A file that cannot be read is set aside
+  /// under another name, with an error line, and the store starts empty.
+  void Open(const std::string& path);
+
+  /// `fallback` stands for a key that is missing or holds another kind of value.
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  bool HasKey(std::string_view key) const { return values_.contains(key); }
+
+  void SetString(std::string_view key, std::string value) { Write(key, std::move(value)); }
+  void SetInt(std::string_view key, int value) { Write(key, value); }
+  void SetFloat(std::string_view key, float value) { Write(key, value); }
+  void DeleteKey(std::string_view key) { Write(key, std::nullopt); }
+  void DeleteAll();
+
+  /// Commits now, for a caller that has to know. A failure is logged, and every write since the last `Commit` or
+  /// `Flush` is taken back; `Flush` first to keep the writes of others out of that.
+  [[nodiscard]] bool Commit();
+
+  /// The commit at the end of each frame. After a failure, which is logged, the file is as it was but the writes
+  /// stay visible and go along with the next commit, so the game can still be played on a full disk.
+  void Flush();
+
+private:
+  void Write(std::string_view key, std::optional<StoredValue> value);
+  bool ChangesFile() const;
+  bool Save();
+
+  std::unique_ptr<StoreFile> file_;
+  StoredValues values_;
+  std::map<std::string, std::optional<StoredValue>, std::less<>> undo_;  ///< What keys held before recent writes.
+  std::set<std::string> unsaved_;                                        ///< Keys of flushes that failed.
+};
+
+/// The game's store, in the data folder.
+KeyValueStore& SettingsStore();
+
+}  // namespace quorvel

@@ -1,0 +1,169 @@
+#include "engine/storage/key_value_store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/storage/data_folder.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// While it lives, no file of this process can grow past 64 KiB.
+class FullDisk {
+public:
+  FullDisk() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &oldLimit_);
+    const rlimit limit{64 << 10, oldLimit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &oldLimit_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+private:
+  void (*oldHandler_)(int);
+  rlimit oldLimit_{};
+};
+
+class StoreTest : public testing::Test {
+protected:
+  StoreTest() {
+    SetLogSink([this](LogLevel, std::string_view line) { errors.emplace_back(line); });
+  }
+  ~StoreTest() override {
+    store.reset();
+    ResetPerRunState();
+    SetLogSink({});
+  }
+
+  /// What another instance of the game would find.
+  std::unique_ptr<KeyValueStore> Opened() {
+    auto opened = std::make_unique<KeyValueStore>();
+    opened->Open(path);
+    return opened;
+  }
+
+  const std::string path = DataFolder::Path() + "/odd ?#% name.db";
+  const std::string huge = std::string(1 << 20, 'x');
+  std::vector<std::string> errors;
+  std::unique_ptr<KeyValueStore> store;
+};
+
+TEST_F(StoreTest, WritesShowAtOnceAndReachTheFileWithTheFlush) {
+  const std::string text("'; DROP TABLE settings;\0\xFF", 25);
+  store = Opened();
+  store->SetString(text, text);
+  store->SetString("digits", "12");
+  store->SetInt("int", -7);
+  store->SetFloat("whole", 2);
+  store->SetFloat("nan", NAN);
+  EXPECT_EQ(store->GetInt("int"), -7);
+  EXPECT_FALSE(Opened()->HasKey("int"));
+
+  store->Flush();
+  const auto next = Opened();
+  EXPECT_EQ(next->GetString(text), text);
+  EXPECT_EQ(next->GetInt("int"), -7);
+  EXPECT_EQ(next->GetInt("digits", 5), 5);
+  EXPECT_EQ(next->GetFloat("whole"), 2);
+  EXPECT_TRUE(std::isnan(next->GetFloat("nan")));
+
+  store->DeleteAll();
+  store->SetInt("int", 1);
+  store.reset();
+  EXPECT_FALSE(Opened()->HasKey("whole"));
+  EXPECT_EQ(Opened()->GetInt("int"), 1);
+  EXPECT_THAT(errors, ElementsAre());
+}
+
+TEST_F(StoreTest, UnreadableFilesAreSetAsideWithoutReplacingEachOther) {
+  for (const char* aside : {".unreadable", ".unreadable-2"}) {
+    errors.clear();
+    std::ofstream(path) << huge;
+    store = Opened();
+    EXPECT_THAT(errors, ElementsAre(HasSubstr(path + aside)));
+    EXPECT_EQ(fs::file_size(path + aside), huge.size());
+
+    store->SetInt("a", 1);
+    store.reset();
+    EXPECT_EQ(Opened()->GetInt("a"), 1);
+  }
+}
+
+TEST_F(StoreTest, FailedCommitIsReportedAndTakenBack) {
+  store = Opened();
+  store->SetInt("a", 1);
+  ASSERT_TRUE(store->Commit());
+  {
+    const FullDisk full;
+    store->SetInt("a", 2);
+    store->SetString("b", huge);
+    EXPECT_FALSE(store->Commit());
+  }
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot save")));
+  EXPECT_EQ(store->GetInt("a"), 1);
+  EXPECT_FALSE(store->HasKey("b"));
+  EXPECT_EQ(Opened()->GetInt("a"), 1);
+}
+
+TEST_F(StoreTest, FailedFlushIsReportedOnceAndMadeUpFor) {
+  store = Opened();
+  {
+    const FullDisk full;
+    store->SetString("b", huge);
+    for (int frame = 1; frame <= 3; ++frame) {
+      store->SetInt("a", frame);
+      store->Flush();
+    }
+  }
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot save")));
+  EXPECT_EQ(store->GetInt("a"), 3);
+  EXPECT_FALSE(Opened()->HasKey("a"));
+
+  store->SetInt("c", 1);
+  store->Flush();
+  EXPECT_EQ(Opened()->GetString("b"), huge);
+}
+
+TEST_F(StoreTest, TwoInstancesKeepEachOthersKeysAndTheLastWriteWins) {
+  store = Opened();
+  store->SetInt("shared", 1);
+  store->Flush();
+  const auto other = Opened();
+  other->SetInt("shared", 2);
+  other->SetInt("theirs", 3);
+  other->Flush();
+
+  store->SetInt("shared", 1);  // No change, as far as this instance knows.
+  store->Flush();
+  EXPECT_EQ(Opened()->GetInt("shared"), 1);
+  EXPECT_EQ(store->GetInt("theirs"), 3);
+}
+
+TEST_F(StoreTest, ReadOnlyFolderStillGivesItsValues) {
+  if (geteuid() == 0) GTEST_SKIP() << "No folder is read-only to root.";
+  Opened()->SetInt("a", 1);
+  fs::permissions(DataFolder::Path(), fs::perms::owner_write, fs::perm_options::remove);
+  store = Opened();
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot save")));
+  store->SetInt("a", 2);
+  EXPECT_FALSE(store->Commit());
+  EXPECT_EQ(store->GetInt("a"), 1);
+  fs::permissions(DataFolder::Path(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+}  // namespace
+}  // namespace quorvel
