@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvel::art {
+
+void MakeEffects();
+void MakeMusic();
+
+}  // namespace quorvel::art
