@@ -6,7 +6,8 @@
 namespace quorvel::art {
 
 Signal Harp(float frequency, float) {
-  return Resonance(2.6f, frequency, {{1, 0.7f}, {2, 0.3f, 0.6f}, {3, 0.14f, 0.35f}, {4, 0.06f, 0.2f}, {5, 0.04f, 0.1f}});
+  return Resonance(2.6f, frequency,
+                   {{1, 0.7f}, {2, 0.3f, 0.6f}, {3, 0.14f, 0.35f}, {4, 0.06f, 0.2f}, {5, 0.04f, 0.1f}});
 }
 
 Signal Lute(float frequency, float) {
@@ -19,20 +20,26 @@ Signal Bell(float frequency, float) {
   return Resonance(1.3f, frequency, {{1, 0.7f}, {2, 0.18f, 0.6f}, {3.01f, 0.1f, 0.35f}, {4.2f, 0.08f, 0.15f}});
 }
 
-Signal Marimba(float frequency, float) { return Resonance(0.35f, frequency, {{1, 0.8f}, {4, 0.25f, 0.3f}, {9.2f, 0.06f, 0.1f}}); }
+Signal Marimba(float frequency, float) {
+  return Resonance(0.35f, frequency, {{1, 0.8f}, {4, 0.25f, 0.3f}, {9.2f, 0.06f, 0.1f}});
+}
 
 Signal Bass(float frequency, float seconds) {
-  return Tone(seconds + 0.05f, frequency, {0.7f, 0.45f, 0.25f, 0.12f, 0.06f}).LowPass({900, 200}).Faded(0.012f, seconds * 0.7f);
+  return Tone(seconds + 0.05f, frequency, {0.7f, 0.45f, 0.25f, 0.12f, 0.06f})
+      .LowPass({900, 200})
+      .Faded(0.012f, seconds * 0.7f);
 }
 
 Signal Flute(float frequency, float seconds) {
   const float length = seconds + 0.06f;
-  return (Tone(length, frequency, {0.7f, 0.2f, 0.1f, 0.03f}, 0.005f) + Noise(length).BandPass(frequency * 2, 5) * 0.05f).Faded(0.05f, 0.13f);
+  return (Tone(length, frequency, {0.7f, 0.2f, 0.1f, 0.03f}, 0.005f) + Noise(length).BandPass(frequency * 2, 5) * 0.05f)
+      .Faded(0.05f, 0.13f);
 }
 
 Signal Horn(float frequency, float seconds) {
   const float length = seconds + 0.08f;
-  const Signal pair = Tone(length, frequency, Sawtooth(12), 0.003f) + Tone(length, frequency * 1.003f, Sawtooth(8)) * 0.4f;
+  const Signal pair =
+      Tone(length, frequency, Sawtooth(12), 0.003f) + Tone(length, frequency * 1.003f, Sawtooth(8)) * 0.4f;
   return pair.LowPass({frequency * 4.5f, frequency * 2.5f}).Faded(0.05f, 0.14f);
 }
 
@@ -46,7 +53,8 @@ Signal Strings(float frequency, float seconds) {
 }
 
 Signal Drum(float frequency, float) {
-  return Tone(0.45f, {frequency * 1.35f, frequency * 0.6f}, {1, 0.2f}).Struck() + Noise(0.08f).LowPass(frequency * 12).Struck() * 0.9f;
+  return Tone(0.45f, {frequency * 1.35f, frequency * 0.6f}, {1, 0.2f}).Struck() +
+         Noise(0.08f).LowPass(frequency * 12).Struck() * 0.9f;
 }
 
 Signal Snare() { return Noise(0.2f).BandPass(2400, 0.6f).Struck() + Tone(0.1f, {220, 160}).Struck() * 0.6f; }

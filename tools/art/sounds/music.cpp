@@ -27,7 +27,8 @@ public:
         if (pattern[i] < '0') continue;
         const size_t held = std::min(pattern.find_first_not_of('-', i + 1), pattern.size()) - i;
         const float accent = (i == 0 ? 1 : 0.8f) + 0.08f * Chance();
-        Place(instrument(ChordNote(chords_[bar], Pitch(lowest), pattern[i] - '0'), held * step), bar * bar_ + i * step, gain * accent, pan);
+        Place(instrument(ChordNote(chords_[bar], Pitch(lowest), pattern[i] - '0'), held * step), bar * bar_ + i * step,
+              gain * accent, pan);
       }
     }
   }
@@ -46,7 +47,8 @@ public:
   void Rhythm(const Signal& stroke, size_t firstBar, float gain, float pan, std::string_view pattern) {
     for (size_t bar = firstBar; bar < chords_.size(); ++bar) {
       for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] != '.') Place(stroke, (bar + float(i) / pattern.size()) * bar_, gain * (pattern[i] == 'X' ? 1 : 0.5f), pan);
+        if (pattern[i] != '.')
+          Place(stroke, (bar + float(i) / pattern.size()) * bar_, gain * (pattern[i] == 'X' ? 1 : 0.5f), pan);
       }
     }
   }

@@ -19,7 +19,8 @@ size_t Count(float seconds) { return size_t(std::lround(double(seconds) * kSampl
 /// Replaces each sample by `step(sample, seconds from the start)`.
 template <class Step>
 Signal Mapped(Signal signal, Step step) {
-  for (size_t i = 0; i < signal.samples.size(); ++i) signal.samples[i] = step(signal.samples[i], float(i) / kSampleRate);
+  for (size_t i = 0; i < signal.samples.size(); ++i)
+    signal.samples[i] = step(signal.samples[i], float(i) / kSampleRate);
   return signal;
 }
 
@@ -149,7 +150,8 @@ Signal Tone(float seconds, Glide frequency, const std::vector<float>& harmonics,
   constexpr int kSteps = 1024;
   constexpr float kVibratoRate = 5.2f;
   std::array<float, kSteps + 1> cycle{};
-  const size_t audible = std::min(harmonics.size(), size_t(0.45f * kSampleRate / std::max(frequency.from, frequency.to)));
+  const size_t audible =
+      std::min(harmonics.size(), size_t(0.45f * kSampleRate / std::max(frequency.from, frequency.to)));
   for (size_t h = 0; h < audible; ++h) {
     for (int i = 0; i <= kSteps; ++i) cycle[i] += harmonics[h] * std::sin(kTurn * (h + 1) * i / kSteps);
   }

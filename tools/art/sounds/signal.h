@@ -54,7 +54,7 @@ Signal Tone(float seconds, Glide frequency, const std::vector<float>& harmonics 
 std::vector<float> Sawtooth(int harmonics);
 
 struct Partial {
-  float ratio;     ///< Of the fundamental frequency.
+  float ratio;  ///< Of the fundamental frequency.
   float strength;
   float life = 1;  ///< Fraction of the whole length for which it is heard.
 };
