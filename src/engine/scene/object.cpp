@@ -1,0 +1,69 @@
+#include "engine/scene/object.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/handle.h"
+#include "engine/scene/type_info.h"
+
+namespace quorvel {
+
+constinit ObjectHandle::Slot ObjectHandle::emptySlot_{};
+constinit ObjectHandle::Slot* ObjectHandle::slots_ = &emptySlot_;
+constinit std::uint32_t ObjectHandle::slotCount_ = 1;
+
+void ObjectHandle::ThrowDead(const std::type_info& id) const {
+  throw Error("a {} {} was used", index_ == 0 ? "missing" : "destroyed", PlainTypeName(id));
+}
+
+Object::Object() {
+  using Slot = ObjectHandle::Slot;
+  static auto& table = *new std::vector<Slot>(1);  // Never freed, so that static destructors may test handles.
+  slot_ = table[0].nextFree;
+  if (slot_ != 0) {
+    table[0].nextFree = table[slot_].nextFree;
+  } else {
+    slot_ = ObjectHandle::slotCount_++;
+    table.push_back({.generation = 1});
+    ObjectHandle::slots_ = table.data();
+  }
+  table[slot_].object = this;
+}
+
+Object::~Object() {
+  if (!IsAlive()) return;
+  ++pins_;  // Its constructor threw, or it never joined the world: only the slot is left to give back.
+  Release();
+}
+
+void Object::Release() {
+  ObjectHandle::Slot* slots = ObjectHandle::slots_;
+  slots[slot_] = {nullptr, slots[slot_].generation + 1, slots[0].nextFree};
+  slots[0].nextFree = std::exchange(slot_, 0);
+  if (pins_ == 0) delete this;
+}
+
+Pin::~Pin() {
+  if (object_ && --object_->pins_ == 0 && !object_->IsAlive()) delete object_;
+}
+
+std::string PlainTypeName(const std::type_info& id) {
+  const std::unique_ptr<char, decltype(&std::free)> text(abi::__cxa_demangle(id.name(), nullptr, nullptr, nullptr),
+                                                         &std::free);
+  std::string name = text ? text.get() : id.name();
+  for (const std::string_view scope : {"quorvel::", "(anonymous namespace)::"}) {
+    for (size_t at; (at = name.find(scope)) != name.npos;) name.erase(at, scope.size());
+  }
+  return name;
+}
+
+std::string Kind::Name() const { return type ? std::string(type->name) : PlainTypeName(id); }
+
+void Log(LogLevel level, const Object& concerned, std::string_view message) {
+  Log(level, fmt::format("{} ({} \"{}\")", message, concerned.Type().name, concerned.Name()));
+}
+
+}  // namespace quorvel
