@@ -8,7 +8,14 @@ namespace quorvel::art {
 Models Characters();
 Models CharacterClips();
 Models Items();
+Models NatureProps();
+Models CampProps();
+Models VillageProps();
+Models AdventureProps();
+Models OutpostGround();
+Models MenuGround();
 
-inline constexpr Models (*kFamilies[])() = {Characters, CharacterClips, Items};
+inline constexpr Models (*kFamilies[])() = {Characters,   CharacterClips, Items,         NatureProps, CampProps,
+                                            VillageProps, AdventureProps, OutpostGround, MenuGround};
 
 }  // namespace quorvel::art
