@@ -103,8 +103,8 @@ Model Shrine() {
   return model;
 }
 
-/// The lid opens by turning about x.
-Model Chest() {
+/// Its hinge is the x axis.
+Shape ChestLid() {
   const auto vault = [](float width, float size, Paint paint) {
     return Slab({{-0.32f, 0}, {0.32f, 0}, {0.3f, 0.14f}, {0.15f, 0.26f}, {-0.15f, 0.26f}, {-0.3f, 0.14f}}, width, paint)
         .Scale(size, size, 1)
@@ -112,6 +112,10 @@ Model Chest() {
   };
   const Shape lid = vault(1, 1, kRed * 0.7f) + vault(0.1f, 1.06f, kGold).Move(0.36f, -0.004f, 0).Pair() +
                     Box({0.14f, 0.18f, 0.05f}, kGold, 0.015f).Move(0, -0.01f, -0.34f);
+  return lid.Move(0, 0, -0.32f);
+}
+
+Model ChestBox() {
   const Shape box = Loft(Square(), {{0, 0.47f, 0.29f, kWoodDark},
                                     {0.4f, 0.49f, 0.31f, kWood},
                                     {0.4f, 0.51f, 0.33f, kIron},
@@ -119,9 +123,7 @@ Model Chest() {
                                     {0.48f, 0.45f, 0.27f, kIron},
                                     {0.15f, 0.43f, 0.25f, kWoodDark}}) +
                     Block({0.1f, 0.41f, 0.06f}, kGold).Move(0.36f, 0, 0.3f).Pair().Radial(2);
-  return Prop("Chest", box,
-              {{"Lid", lid.Move(0, 0, -0.32f), {0, 0.48f, 0.32f}},
-               {"Treasure", Ball({0.42f, 0.14f, 0.24f}, kGold, true).Roughen(0.02f), {0, 0.34f, 0}}});
+  return Prop("ChestBox", box, {{"Treasure", Ball({0.42f, 0.14f, 0.24f}, kGold, true).Roughen(0.02f), {0, 0.34f, 0}}});
 }
 
 /// The plinth on which the menu shows a hero.
@@ -203,7 +205,8 @@ Models AdventureProps() {
       Prop("RuinWall", RuinWall()),
       Prop("RuinPillar", RuinPillar()),
       Shrine(),
-      Chest(),
+      ChestBox(),
+      Prop("ChestLid", ChestLid()),
       Prop("Stand", Stand()),
       Prop("Herb", Herb()),
       Prop("Mushroom", Mushrooms()),

@@ -40,18 +40,20 @@ Shape Banner(Paint paint) {
          Boulder(Vector3(0.17f), 1).Move(0, 0, 0.16f).Radial(3);
 }
 
-/// Each door turns about its own hinge.
-Model Gate() {
+Shape GateFrame() {
   const Shape post = Stake(0.36f, 5.4f).Move(2.36f, 0, 0) + Cylinder(0.39f, 0.2f, kRope, 6).Move(2.36f, 3.6f, 0) +
                      Beam({2.2f, 3.2f, 0}, {1.4f, 4, 0}, 0.16f, 0.16f, kWoodDark) + Stake(0.2f, 3.7f).Move(2.84f, 0, 0);
-  const Shape frame = post.Pair() + Log({-3, 4.05f, 0}, {3, 4.05f, 0}, 0.24f) +
-                      Roof(1.7f, 4.1f, 0.6f, kRed * 0.8f).Turn(0, 90, 0).Move(0, 4.3f, 0) +
-                      Pennon(kRed).Scale(0.9f).Move(2.36f, 3.45f, -0.38f).Pair().Radial(2);
-  const Shape door = Planks({2, 3, 0.14f}, 6, kWood).Move(1, 0.05f, 0) +
-                     Box({1.94f, 0.18f, 0.2f}, kIron).Row(2, {0, 1.9f, 0}).Move(0.99f, 1.55f, 0) +
-                     Beam({0.15f, 0.7f, 0}, {1.85f, 2.4f, 0}, 0.18f, 0.18f, kWoodDark) +
-                     Torus(0.11f, 0.025f, kGold, 8).Turn(90, 0, 0).Row(2, {0, 0, 0.22f}).Move(1.72f, 1.4f, 0);
-  return Prop("Gate", frame, {{"LeftDoor", door, {-2, 0, 0}}, {"RightDoor", door.Scale(-1, 1, 1), {2, 0, 0}}});
+  return post.Pair() + Log({-3, 4.05f, 0}, {3, 4.05f, 0}, 0.24f) +
+         Roof(1.7f, 4.1f, 0.6f, kRed * 0.8f).Turn(0, 90, 0).Move(0, 4.3f, 0) +
+         Pennon(kRed).Scale(0.9f).Move(2.36f, 3.45f, -0.38f).Pair().Radial(2);
+}
+
+/// Its hinge is the y axis. It is alike on both sides, so the other door is this one turned about.
+Shape GateDoor() {
+  return Planks({2, 3, 0.14f}, 6, kWood).Move(1, 0.05f, 0) +
+         Box({1.94f, 0.18f, 0.2f}, kIron).Row(2, {0, 1.9f, 0}).Move(0.99f, 1.55f, 0) +
+         Beam({0.15f, 0.7f, 0}, {1.85f, 2.4f, 0}, 0.18f, 0.18f, kWoodDark) +
+         Torus(0.11f, 0.025f, kGold, 8).Turn(90, 0, 0).Row(2, {0, 0, 0.22f}).Move(1.72f, 1.4f, 0);
 }
 
 Shape Watchtower() {
@@ -185,7 +187,8 @@ Models CampProps() {
       Prop("Supplies", Crate(1) + Crate(0.7f).Turn(0, 25, 0).Move(0.05f, 1, 0) + Barrel().Move(1, 0, 0.1f) +
                            Sack(kCanvas).Move(-0.8f, 0, -0.2f) + Sack(kRope).Scale(0.85f).Move(-0.85f, 0, 0.3f)),
       Prop("Palisade", Palisade()),
-      Gate(),
+      Prop("GateFrame", GateFrame()),
+      Prop("GateDoor", GateDoor()),
       Prop("Watchtower", Watchtower()),
       Prop("Tent", Tent()),
       Prop("Pavilion", Pavilion()),

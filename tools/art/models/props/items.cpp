@@ -31,19 +31,18 @@ Model Bow() {
                        {"UpperString", string.Scale(1, -1, 1), {0, kTipHeight, -kBrace}},
                        {"Nock", {}, {0, 0.03f, -kBrace}},
                        Muzzle({0, 0.03f, 0.08f})});
-  const auto drawing = [&](std::string name, float from, float to) {
+  const auto drawn = [&](std::string name, float pull) {
+    const float angle = glm::degrees(std::atan2(pull, kTipHeight));
     Clip clip{.name = std::move(name), .length = 1, .tracks = {{0}, {1}, {2}}};
-    for (int step = 0; step <= 8; ++step) {
-      const float pull = kDraw * glm::mix(from, to, step / 8.0f), angle = glm::degrees(std::atan2(pull, kTipHeight));
-      for (int half : {0, 1}) {
-        clip.tracks[half].rotations.push_back(Euler({half == 0 ? -angle : angle, 0, 0}));
-        clip.tracks[half].scales.emplace_back(1, 1 / Cos(angle), 1);
-      }
-      clip.tracks[2].positions.emplace_back(0, 0.03f, -kBrace - pull);
+
+    for (int half : {0, 1}) {
+      clip.tracks[half].rotations.assign(2, Euler({half == 0 ? -angle : angle, 0, 0}));
+      clip.tracks[half].scales.assign(2, {1, 1 / Cos(angle), 1});
     }
+    clip.tracks[2].positions.assign(2, {0, 0.03f, -kBrace - pull});
     return clip;
   };
-  model.clips = {drawing("Slack", 0, 0), drawing("Drawn", 1, 1)};
+  model.clips = {drawn("Slack", 0), drawn("Drawn", kDraw)};
   return model;
 }
 
