@@ -44,8 +44,9 @@ void ContentReader::ReadFile(const Json& json) {
 }
 
 GameObject& ContentReader::ReadObject(const Json& json, GameObject* parent, std::string_view defaultName) {
-  RequireOnly(json, "an object", {"name", "id", "tag", "layer", "active", "position", "rotation", "scale", "template",
-                                  "overrides", "components", "children"});
+  RequireOnly(json, "an object",
+              {"name", "id", "tag", "layer", "active", "position", "rotation", "scale", "template", "overrides",
+               "components", "children"});
   GameObject* object = nullptr;
   if (const Json* path = json.Find("template")) {
     At("template", [&] { object = &CopyTemplate(*path); });
@@ -107,12 +108,14 @@ void ContentReader::ReadOverrides(GameObject& object, const Json& json) {
     if (!target) target = object.transform().FindDescendant(member.Key());
     if (!target) {
       std::vector<std::string_view> names;
-      for (const auto each : object.GetComponentsInChildren<Transform>(Inactive::Include)) names.push_back(each->Name());
+      for (const auto each : object.GetComponentsInChildren<Transform>(Inactive::Include))
+        names.push_back(each->Name());
       throw Error("there is no \"{}\" below \"{}\"{}", member.Key(), object.name, DidYouMean(member.Key(), names));
     }
     At(member.Key(), [&] {
-      RequireOnly(member, "an override", {"name", "id", "tag", "layer", "active", "position", "rotation", "scale",
-                                          "overrides", "components", "children"});
+      RequireOnly(member, "an override",
+                  {"name", "id", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "components",
+                   "children"});
       ReadObjectFields(target->gameObject(), member);
     });
   }

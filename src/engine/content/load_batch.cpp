@@ -56,7 +56,8 @@ ResourceFile& LoadBatch::Require(std::string_view path) {
     const std::string bytes = Resources::ReadBytes(entry->location);
     entry->format ? entry->format->load(file, bytes) : reader.ReadFile(Json::Parse(bytes));
   };
-  Located(file, [&] { return reader.Place(); }, read);
+  Located(
+      file, [&] { return reader.Place(); }, read);
   beingRead_.pop_back();
 
   for (size_t i = firstReference; i < references_.size(); ++i) {
@@ -88,7 +89,8 @@ void LoadBatch::Resolve(Reference& reference) {
     if (file.isScene && &file != reference.from) throw Error("another file cannot refer into the scene \"{}\"", path);
     reference.target = &file.Resolve(id, *reference.kind);
   };
-  Located(*reference.from, [&] { return reference.place; }, resolve);
+  Located(
+      *reference.from, [&] { return reference.place; }, resolve);
 }
 
 void LoadBatch::FillIn(const ResourceFile& file) const {

@@ -105,10 +105,12 @@ std::vector<std::string> Resources::List(std::string_view below) {
   std::set<std::string> paths;
   for (const std::string& folder : Catalogue::Get().folders) {
     std::error_code error;
-    for (fs::recursive_directory_iterator at(fs::path(folder) / below, error), end; !error && at != end; at.increment(error)) {
+    for (fs::recursive_directory_iterator at(fs::path(folder) / below, error), end; !error && at != end;
+         at.increment(error)) {
       const std::string extension = at->path().extension();
       const auto isIts = [&](const ResourceFormat* format) { return format->extension == extension; };
-      if (extension == kJsonExtension || std::any_of(ResourceFormat::All().begin(), ResourceFormat::All().end(), isIts)) {
+      if (extension == kJsonExtension ||
+          std::any_of(ResourceFormat::All().begin(), ResourceFormat::All().end(), isIts)) {
         paths.insert(at->path().lexically_relative(folder).replace_extension().generic_string());
       }
     }

@@ -124,7 +124,8 @@ void AdvanceRequests() {
   for (Request& request : requests) Advance(request);
   // One that is held back and that nobody can release any more would wait for ever.
   std::erase_if(requests, [](const Request& request) {
-    return request.operation->isDone || (!request.operation->allowSceneActivation && request.operation.use_count() == 1);
+    return request.operation->isDone ||
+           (!request.operation->allowSceneActivation && request.operation.use_count() == 1);
   });
   state->requests.insert(state->requests.begin(), requests.begin(), requests.end());
 }

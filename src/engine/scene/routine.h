@@ -45,6 +45,8 @@ constexpr NextFrame kNextFrame;
 class RoutineHandle {
 public:
   RoutineHandle() = default;
+  /// False when nothing was started.
+  explicit operator bool() const { return id_ != 0; }
   bool IsRunning() const;
   /// Ends it where it waits, destroying its locals. Harmless once it has ended.
   void Stop() const;
@@ -118,6 +120,8 @@ public:
     return *this;
   }
   ~Routine();
+
+  explicit operator bool() const { return promise_ != nullptr; }
 
   /// What it last yielded: the integer, 0 for a wait or a routine, and nothing for `kNextFrame`, for no yield at all
   /// and after an error.

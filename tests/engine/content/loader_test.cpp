@@ -37,7 +37,9 @@ class Counter : public Component {
 public:
   int count = 0;
 
-  static void Describe(TypeBuilder<Counter>& type) { type.Field("count", &Counter::count).Operation("Add", &Counter::Add); }
+  static void Describe(TypeBuilder<Counter>& type) {
+    type.Field("count", &Counter::count).Operation("Add", &Counter::Add);
+  }
   void Add(int amount) { count += amount; }
 
 protected:
@@ -96,7 +98,8 @@ TEST_F(LoaderTest, ReadsEveryKindOfValueAndReference) {
 
 TEST_F(LoaderTest, CopiesPointIntoThemselvesAndShareWhatLiesOutside) {
   WriteFile("Plan.json", R"({"$type": "Blueprint", "prefab": "Pair", "other": {"$id": "inner", "other": "Plan"}})");
-  WriteFile("Pair.json", R"({"components": [{"$type": "Gadget", "count": 1, "links": ["#child"], "blueprint": "Plan#inner",
+  WriteFile("Pair.json",
+            R"({"components": [{"$type": "Gadget", "count": 1, "links": ["#child"], "blueprint": "Plan#inner",
       "tuning": {"anchor": "#child"}, "onUse": [{"target": "#child", "call": "Counter.Add"}]}],
     "children": [{"name": "Child", "id": "child", "components": [{"$type": "Gadget"}]}]})");
   LoadScene(R"({"name": "One", "id": "one", "template": "Pair", "components": [{"$type": "Gadget", "mood": 5}],
@@ -146,7 +149,8 @@ TEST_F(LoaderTest, EachMistakeIsOneLocatedLineAndChangesNothing) {
 
   const auto gadget = [](std::string fields) { return R"({"components": [{"$type": "Gadget", )" + fields + "}]}"; };
   const std::pair<std::string, std::string> cases[] = {
-      {gadget(R"("cont": 1)"), R"(.json: objects[0].components[0]: Gadget has no field "cont" (did you mean "count"?))"},
+      {gadget(R"("cont": 1)"),
+       R"(.json: objects[0].components[0]: Gadget has no field "cont" (did you mean "count"?))"},
       {R"({"components": [{"$type": "Gadgt"}]})", R"(there is no type "Gadgt" (did you mean "Gadget"?))"},
       {R"({"components": [{"$type": "Counter"}]})", "Counter cannot be made"},
       {R"({"components": [{"$type": "Blueprint"}]})", "Blueprint is no Component"},
