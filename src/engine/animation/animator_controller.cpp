@@ -179,7 +179,8 @@ void AnimatorController::Prepare(StateMachine& machine) {
     if (state.name.empty() && state.clip) state.name = state.clip->name;
   }
   for (AnimatorState& state : machine.states) {
-    if (&machine.states[machine.FindState(state.name)] != &state) throw Error("two states are named \"{}\"", state.name);
+    if (&machine.states[machine.FindState(state.name)] != &state)
+      throw Error("two states are named \"{}\"", state.name);
     Prepare(state);
     if (!state.speedParameter.empty()) state.speedIndex = RequireParameter(state.speedParameter);
     for (AnimatorTransition& transition : state.transitions) Prepare(transition, machine);
@@ -224,7 +225,8 @@ void AnimatorController::Prepare(AnimatorTransition& transition, const StateMach
 AnimatorCondition AnimatorController::ParseCondition(std::string_view text) const {
   AnimatorCondition condition;
   text = Trim(text);
-  const auto sign = std::find_if(std::begin(kSigns), std::end(kSigns), [&](auto s) { return text.find(s) != text.npos; });
+  const auto sign =
+      std::find_if(std::begin(kSigns), std::end(kSigns), [&](auto s) { return text.find(s) != text.npos; });
   if (sign != std::end(kSigns)) {
     const std::optional<float> threshold = ParseFloat(Trim(text.substr(text.find(*sign) + sign->size())));
     if (!threshold) throw Error("expected a number at the end of \"{}\"", text);

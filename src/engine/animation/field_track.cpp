@@ -97,7 +97,8 @@ FieldPath::FieldPath(const TypeInfo& type, std::string_view names) {
     names.remove_prefix(name.size() + 1);
     description = field->codec->describe ? &field->codec->describe() : nullptr;
   }
-  const std::string_view channels = std::string_view(&ValueCodec() == &kCodec<Color> ? "rgba" : "xyzw").substr(0, width_);
+  const std::string_view channels =
+      std::string_view(&ValueCodec() == &kCodec<Color> ? "rgba" : "xyzw").substr(0, width_);
   if (names.size() != 1 || channels.find(names) == channels.npos) {
     throw Error("\"{}\" has no part \"{}\"", fields_.back()->name, names);
   }

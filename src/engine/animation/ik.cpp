@@ -30,8 +30,7 @@ TwoBoneTurns SolveTwoBone(const TwoBoneInput& input) {
   const float foot = (reach * reach + upperLength * upperLength - lowerLength * lowerLength) / (2 * reach);
   const Vector3 middle = along * foot + bend * std::sqrt(std::max(0.0f, upperLength * upperLength - foot * foot));
   const Quaternion swing = FromToRotation(along, input.target - input.root);
-  return {swing * FromToRotation(upper, middle),
-          swing * FromToRotation(lower, along * reach - middle)};
+  return {swing * FromToRotation(upper, middle), swing * FromToRotation(lower, along * reach - middle)};
 }
 
 Quaternion SolveLookAt(const LookAtInput& input) {

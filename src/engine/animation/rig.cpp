@@ -31,7 +31,9 @@ int Append(std::vector<T>& items, T item) {
   return static_cast<int>(items.size()) - 1;
 }
 
-bool IsIdentity(const Quaternion& rotation) { return LengthSquared(Vector3(rotation.x, rotation.y, rotation.z)) < 1e-10f; }
+bool IsIdentity(const Quaternion& rotation) {
+  return LengthSquared(Vector3(rotation.x, rotation.y, rotation.z)) < 1e-10f;
+}
 
 }  // namespace
 
@@ -86,7 +88,8 @@ int Rig::Bind(AnimationClip& clip) {
   BoundClip bound{clip};
   bound.bones.reserve(clip.bones.size());
   for (const BoneTrack& track : clip.bones) {
-    bound.bones.push_back(BindBone(track.humanBone ? skeleton_[*track.humanBone].transform : skeleton_.Find(track.node)));
+    bound.bones.push_back(
+        BindBone(track.humanBone ? skeleton_[*track.humanBone].transform : skeleton_.Find(track.node)));
   }
   for (const auto& [name, keys] : clip.curves) bound.curves.push_back(BindCurve(name));
   for (const FieldTrack& track : clip.tracks.all) bound.fields.push_back(BindField(clip, track));

@@ -44,7 +44,8 @@ Skeleton::Skeleton(Transform& model, const Avatar* avatar) : model_(model) {
   }
   const Transform& hips = *(*this)[HumanBodyBones::Hips].transform;
   const float height = MatrixWithin(model, hips)[3].y;
-  keyToHips_ = glm::inverse(MatrixWithin(model, *hips.Parent())) * ComposeMatrix(kZero, kIdentity, Vector3(height > kLowestHips ? height : 1));
+  keyToHips_ = glm::inverse(MatrixWithin(model, *hips.Parent())) *
+               ComposeMatrix(kZero, kIdentity, Vector3(height > kLowestHips ? height : 1));
 }
 
 Vector3 Skeleton::HipsKey(const Vector3& localPosition) const {
