@@ -74,7 +74,7 @@ public:
     // Any other form of this constructor is silently passed over by g++ 12.
     template <class Self, class... Args>
     promise_type([[maybe_unused]] Self& self, Args&...) {
-      if constexpr (std::is_convertible_v<Self*, const Object*>) owner_ = Pin(self);
+      if constexpr (std::is_convertible_v<std::add_pointer_t<Self>, const Object*>) owner_ = Pin(self);
     }
 
     Routine get_return_object() { return Routine(*this); }
