@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
-                  sdl2 glesv2 freetype2 harfbuzz stb openal theoradec ogg sqlite3 libutf8proc)
+                  sdl2 glesv2 freetype2 harfbuzz stb openal vorbisfile theoradec ogg sqlite3 libutf8proc)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 
 # The two libraries whose headers any file may include.
