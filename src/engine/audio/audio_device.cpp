@@ -132,14 +132,20 @@ void AudioDevice::OpenSpeakers() {
 }
 
 void AudioDevice::OpenLoopback() {
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,    ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY,            kLoopbackFrequency, 0};
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                               ALC_STEREO_SOFT,
+                               ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,
+                               ALC_FREQUENCY,
+                               kLoopbackFrequency,
+                               0};
   if (!device->Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes)) LogError("cannot open the loopback sound device");
 }
 
 void AudioDevice::RenderLoopback(std::span<float> samples) { device->Render(samples); }
 
-void Voice::Start(std::shared_ptr<const SoundData> sound, double seconds, bool pannable, const VoiceSettings& settings) {
+void Voice::Start(std::shared_ptr<const SoundData> sound, double seconds, bool pannable,
+                  const VoiceSettings& settings) {
   Stop();
   channel_ = device->Claim(this);
   Channel* channel = device->ChannelOf(this, channel_);
@@ -155,8 +161,8 @@ void Voice::Apply(const VoiceSettings& settings) {
   Channel* channel = device->ChannelOf(this, channel_);
   if (!channel || channel->applied == settings) return;
 
-  // The device's listener stays at the origin, looking along -z, and its speakers stand 30 degrees to either side.
-  const float angle = settings.pan * 30 * kDegToRad;
+  // The device's listener stays at the origin, looking along -z.
+  const float angle = settings.pan * kPi / 2;
   const ALuint source = channel->source;
   alSource3f(source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
   alSourcef(source, AL_GAIN, Clamp01(settings.gain / kMaxGain) * kMaxGain);

@@ -87,7 +87,8 @@ SoundData DecodeVorbis(std::string_view bytes) {
   while (true) {
     int16_t block[4096];
     int link = 0;
-    const long size = ov_read(&file, reinterpret_cast<char*>(block), sizeof block, std::endian::native == std::endian::big, 2, 1, &link);
+    const long size = ov_read(&file, reinterpret_cast<char*>(block), sizeof block,
+                              std::endian::native == std::endian::big, 2, 1, &link);
     if (size == 0 && ogg_stream_eos(&file.os)) return sound;
     if (size == 0) throw Error("the sound is cut short");
     if (size < 0 || link != 0) throw Error("the sound is damaged, or several are chained");

@@ -96,7 +96,8 @@ TheoraDecoder::TheoraDecoder(const std::vector<std::string>& headers) : state_(s
   th_info& info = state_->info;
   for (const std::string& header : headers) {
     ogg_packet packet = PacketOf(header, &header == &headers.front());
-    if (th_decode_headerin(&info, &state_->comment, &state_->setup, &packet) <= 0) throw Error("the video's headers are damaged");
+    if (th_decode_headerin(&info, &state_->comment, &state_->setup, &packet) <= 0)
+      throw Error("the video's headers are damaged");
   }
   if (info.pic_width == 0 || info.pic_height == 0 || info.frame_width > kMaxSide || info.frame_height > kMaxSide) {
     throw Error("the video's size must be from 1 to {} pixels a side", kMaxSide);
