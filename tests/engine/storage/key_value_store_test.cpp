@@ -154,15 +154,17 @@ TEST_F(StoreTest, TwoInstancesKeepEachOthersKeysAndTheLastWriteWins) {
 }
 
 TEST_F(StoreTest, ReadOnlyFolderStillGivesItsValues) {
-  if (geteuid() == 0) GTEST_SKIP() << "No folder is read-only to root.";
   Opened()->SetInt("a", 1);
-  fs::permissions(DataFolder::Path(), fs::perms::owner_write, fs::perm_options::remove);
-  store = Opened();
-  EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot save")));
-  store->SetInt("a", 2);
-  EXPECT_FALSE(store->Commit());
-  EXPECT_EQ(store->GetInt("a"), 1);
-  fs::permissions(DataFolder::Path(), fs::perms::owner_write, fs::perm_options::add);
+  fs::permissions(DataFolder::Path(), fs::perms(0555));
+  const auto playAsOrdinaryUser = [&] {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && setuid(kNobody) != 0) return false;
+    store = Opened();
+    store->SetInt("a", 2);
+    return errors.size() == 1 && !store->Commit() && store->GetInt("a") == 1;
+  };
+  EXPECT_EXIT(_exit(playAsOrdinaryUser() ? 0 : 1), testing::ExitedWithCode(0), "");
+  fs::permissions(DataFolder::Path(), fs::perms::owner_all);
 }
 
 }  // namespace
