@@ -4,6 +4,8 @@
 
 #include "engine/base/per_run.h"
 #include "engine/input/input_state.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/time.h"
 
 namespace quorvel {
 namespace {
@@ -175,10 +177,10 @@ void BeginFrame() {
   while (next != queue->events.end() && std::visit(applier, *next)) ++next;
   queue->events.erase(queue->events.begin(), next);
 
-  state.axes.Update(state.now, DELTA);
+  state.axes.Update(state.now, Time::RealDelta());
 }
 
-HOOK
+const FrameHook beginFrame(FramePhase::Input, &BeginFrame);
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace quorvel {
 
@@ -32,6 +30,7 @@ enum class KeyCode : int {
 
 inline constexpr int kMouseButtonCount = 5;
 inline constexpr int kKeyCodeLimit = static_cast<int>(KeyCode::Mouse0) + kMouseButtonCount;
+constexpr int EnumLimit(KeyCode) { return kKeyCodeLimit; }
 
 /// Button 0 is the left one, 1 the right one and 2 the middle one. `None` for a button that does not exist.
 constexpr KeyCode MouseButtonKey(int button) {

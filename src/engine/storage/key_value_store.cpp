@@ -4,12 +4,14 @@
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/scene/frame.h"
 #include "engine/storage/store_file.h"
 
 namespace quorvel {
 namespace {
 
 PerRun<KeyValueStore> settingsStore;
+const FrameHook flush(FramePhase::Commit, [] { settingsStore->Flush(); });
 
 const StoredValue* Find(const StoredValues& values, std::string_view key) {
   const auto found = values.find(key);

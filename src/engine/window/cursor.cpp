@@ -1,6 +1,6 @@
 #include "engine/window/cursor.h"
 
-#include <SDL_mouse.h>
+#include <SDL_events.h>
 
 #include <vector>
 
@@ -47,7 +47,8 @@ void Cursor::SetVisible(bool visible) { cursor->visible = visible; }
 CursorLockMode Cursor::GetLockMode() { return cursor->lockMode; }
 
 void Cursor::SetLockMode(CursorLockMode mode) {
-  if (mode == CursorLockMode::Locked && cursor->lockMode != mode) InputQueue::MoveMouse(Screen::Size() / 2.f, Vector2());
+  if (mode == CursorLockMode::Locked && cursor->lockMode != mode)
+    InputQueue::MoveMouse(Screen::Size() / 2.f, Vector2());
   cursor->lockMode = mode;
 }
 

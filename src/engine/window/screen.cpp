@@ -33,7 +33,8 @@ std::vector<Resolution> Screen::Resolutions() {
   const Resolution display = screen->display;
   std::vector<Resolution> resolutions;
   for (const int height : {480, 540, 720, 900, 1080, 1440, 2160}) {
-    if (height < display.height) resolutions.push_back({RoundToInt(1.0 * height * display.width / display.height), height});
+    if (height < display.height)
+      resolutions.push_back({RoundToInt(1.0 * height * display.width / display.height), height});
   }
   resolutions.push_back(display);
   return resolutions;
