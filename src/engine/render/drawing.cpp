@@ -1,0 +1,63 @@
+#include "engine/render/drawing.h"
+
+#include <fstream>
+
+#include "engine/base/error.h"
+#include "engine/base/per_run.h"
+#include "engine/render/gl/frame_drawer.h"
+#include "engine/render/quality_settings.h"
+#include "engine/scene/frame.h"
+#include "engine/window/window.h"
+
+namespace quorvel {
+namespace {
+
+PerRun<std::optional<gl::FrameDrawer>> drawer;
+PerRun<DrawStatistics> statistics;
+PerRun<QualitySettings> quality;
+
+gl::Target DrawFrame() {
+  if (!Window::MakeContextCurrent()) throw Error("there is no OpenGL to draw with");
+  if (!*drawer) drawer->emplace();
+  return (*drawer)->Draw(std::min(Screen::Width(), Texture2D::kMaxSide),
+                         std::min(Screen::Height(), Texture2D::kMaxSide));
+}
+
+void DrawIntoWindow() {
+  if (!Window::IsShown()) return;
+  const Resolution window = Window::DrawableSize();
+  gl::Blit(DrawFrame(), {0, window.width, window.height});
+}
+
+const FrameHook drawHook(FramePhase::Draw, DrawIntoWindow);
+
+}  // namespace
+
+QualitySettings& QualitySettings::Current() { return *quality; }
+
+DrawStatistics& LastDrawStatistics() { return *statistics; }
+
+void CaptureScreen(Texture2D& picture) {
+  const gl::Target frame = DrawFrame();
+  picture.Resize(frame.width, frame.height);
+  const std::span<uint8_t> pixels = picture.EditPixels();
+  frame.Bind();
+  glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+
+  // OpenGL's rows run from the bottom.
+  const ptrdiff_t stride = frame.width * 4;
+  for (auto top = pixels.begin(), bottom = pixels.end() - stride; top < bottom; top += stride, bottom -= stride) {
+    std::swap_ranges(top, top + stride, bottom);
+  }
+}
+
+void SaveScreenshot(const std::string& path) {
+  Texture2D picture;
+  CaptureScreen(picture);
+  std::ofstream file(path, std::ios::binary);
+  file << picture.EncodePng();
+  file.close();
+  if (!file) throw Error("{}: the screenshot cannot be written", path);
+}
+
+}  // namespace quorvel

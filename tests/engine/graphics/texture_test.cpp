@@ -1,0 +1,56 @@
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/sprite.h"
+#include "support/game_test.h"
+
+namespace quorvel {
+namespace {
+
+using GraphicsAssets = GameTest;
+
+std::string RedCornerPng() {
+  const Handle<Texture2D> texture = CreateAsset<Texture2D>();
+  texture->Resize(8, 4);
+  texture->EditPixels()[0] = texture->EditPixels()[3] = 255;
+  return texture->EncodePng();
+}
+
+TEST_F(GraphicsAssets, APictureIsATextureAndASprite) {
+  WriteFile("Corner.png", RedCornerPng());
+  WriteFile("Part.json", R"({"$type": "Sprite", "texture": "Corner", "rect": [4, 0, 4, 2]})");
+
+  const Handle<Texture2D> texture = Resources::Load<Texture2D>("Corner");
+  EXPECT_EQ(texture->GetPixel(0, 0), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(texture->GetPixel(0, 3), kClear);
+  EXPECT_EQ(Resources::Load<Sprite>("Corner")->texture, texture);
+  EXPECT_EQ(Resources::Load<Sprite>("Corner")->PixelRect(), (Rect{0, 0, 8, 4}));
+  EXPECT_EQ(Resources::Load<Sprite>("Part")->UvAt({0, 0}), Vector2(0.5f, 0.5f));
+}
+
+TEST_F(GraphicsAssets, ADamagedPictureIsAnErrorThatNamesIt) {
+  const std::string sound = RedCornerPng();
+  std::string huge = sound;
+  huge[17] = 1;  // The width's second byte.
+  int number = 0;
+  for (const std::string& bytes :
+       {std::string(), std::string("GIF89a"), sound.substr(0, 20), sound.substr(0, 50), huge}) {
+    const std::string path = fmt::format("Bad{}", ++number);
+    WriteFile(path + ".png", bytes);
+    EXPECT_FALSE(Resources::Load<Texture2D>(path));
+    ExpectProblem(path + ".png");
+  }
+}
+
+TEST_F(GraphicsAssets, PrimitivesFaceTheWayOfTheirNormals) {
+  for (const char* path : {"Cube", "Sphere", "Cylinder", "Capsule", "Plane", "Quad"}) {
+    const Mesh& mesh = *Resources::Load<Mesh>(fmt::format("Meshes/{}", path));
+    ASSERT_FALSE(mesh.triangles.empty()) << path;
+    for (size_t i = 0; i < mesh.triangles.size(); i += 3) {
+      const auto corner = [&](size_t k) { return mesh.vertices.at(mesh.triangles[i + k]); };
+      ASSERT_GT(Dot(Cross(corner(1) - corner(0), corner(2) - corner(0)), mesh.normals[mesh.triangles[i]]), -1e-6f)
+          << path;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
