@@ -1,12 +1,11 @@
 #include "core/math/easing.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "engine/math/scalar.h"
 
 namespace quorvel {
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 /// A ball dropped at 0 that lands four times, the last time at 1.
 float Bounces(float w) {

@@ -68,7 +68,7 @@ private:
       const bool tooLarge = rest_.find_first_not_of('0') < point;
       number = tooLarge ? std::numeric_limits<float>::infinity() : 0;
     } else if (error != std::errc()) {
-      throw ExpressionError("Not a number: " + std::string(rest_.substr(0, length)));
+      throw ExpressionError("Not a number: {}", rest_.substr(0, length));
     }
     Take(Token::Number, length);
   }
@@ -83,7 +83,7 @@ private:
   [[noreturn]] void RefuseCharacter() const {
     size_t length = 1;
     while ((At(length) & 0xC0) == 0x80) ++length;  // The whole of a UTF-8 sequence.
-    throw ExpressionError("Unexpected character: " + std::string(rest_.substr(0, length)));
+    throw ExpressionError("Unexpected character: {}", rest_.substr(0, length));
   }
 
   std::string_view rest_;
@@ -140,7 +140,7 @@ private:
       tokenizer_.NextToken();
       return;
     }
-    if (!Accept(Token::OpenParens)) throw ExpressionError(std::string("Unexpected token: ") + NameOf(token));
+    if (!Accept(Token::OpenParens)) throw ExpressionError("Unexpected token: {}", NameOf(token));
     if (depth == kMaxNesting) throw ExpressionError("Expression is nested too deeply");
     ParseSum(depth + 1);
     if (!Accept(Token::CloseParens)) throw ExpressionError("Missing close parenthesis");

@@ -2,16 +2,17 @@
 
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/error.h"
+
 namespace quorvel {
 
 /// Text that is not arithmetic. The message says what is wrong with it.
-struct ExpressionError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct ExpressionError : Error {
+  using Error::Error;
 };
 
 /// Arithmetic in 32-bit floats (numbers, + - * /, signs and parentheses), parsed once and evaluated without allocating.

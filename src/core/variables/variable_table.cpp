@@ -1,0 +1,39 @@
+#include "core/variables/variable_table.h"
+
+namespace quorvel {
+namespace {
+
+/// Loaded numbers, vectors and the like always count as new, so that their readers refresh.
+bool HoldSameReference(const Variable& a, const Variable& b) {
+  if (a.type != b.type) return false;
+  if (a.type == DataType::String) return a.varStr.value.empty() && b.varStr.value.empty();
+  return (a.type == DataType::Texture2D || a.type == DataType::Sprite) && a.Get() == b.Get();
+}
+
+}  // namespace
+
+Variable* VariableTable::Find(std::string_view name) {
+  for (Variable& variable : variables_) {
+    if (variable.name == name) return &variable;
+  }
+  return nullptr;
+}
+
+VariablesContainer VariableTable::Save() const {
+  VariablesContainer record;
+  for (const Variable& variable : variables_) {
+    if (variable.IsSaved()) record.variables.push_back(variable);
+  }
+  return record;
+}
+
+void VariableTable::Load(const VariablesContainer& record, FunctionRef<void(std::string_view)> onChange) {
+  for (const Variable& saved : record.variables) {
+    Variable* current = Find(saved.name);
+    if (!current || !current->IsSaved() || HoldSameReference(*current, saved)) continue;
+    *current = saved;
+    onChange(saved.name);
+  }
+}
+
+}  // namespace quorvel
