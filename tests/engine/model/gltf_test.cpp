@@ -1,0 +1,202 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/playable.h"
+#include "engine/math/random.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/instantiate.h"
+#include "support/game_test.h"
+
+namespace quorvel {
+namespace {
+
+const std::string kTestModels = "/usr/share/assimp/models/glTF2";
+
+/// A triangle on a node that slides to glTF's +x and turns about y, on a parent that stands 1 up.
+constexpr std::string_view kFlag = R"({
+  "asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
+  "nodes": [{"name": "Pole", "translation": [0, 1, 0], "children": [1]}, {"name": "Flag", "mesh": 0}],
+  "meshes": [{"name": "Flag", "primitives": [{"attributes": {"POSITION": 0}, "material": 0}]}],
+  "materials": [{"name": "Red", "pbrMetallicRoughness": {"baseColorFactor": [0.214, 0, 0, 1]}}],
+  "animations": [{"name": "Wave",
+    "samplers": [{"input": 1, "output": 2, "interpolation": "LINEAR"}, {"input": 1, "output": 3}],
+    "channels": [{"sampler": 0, "target": {"node": 1, "path": "translation"}},
+                 {"sampler": 1, "target": {"node": 1, "path": "rotation"}}],
+    "extras": {"loop": true, "curves": {"Wind": [[0, 0], [1, 4]]}, "events": [{"time": 0.5, "call": "Flap"}]}}],
+  "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                {"bufferView": 0, "byteOffset": 36, "componentType": 5126, "count": 2, "type": "SCALAR"},
+                {"bufferView": 0, "byteOffset": 0, "componentType": 5126, "count": 2, "type": "VEC3"},
+                {"bufferView": 0, "byteOffset": 44, "componentType": 5126, "count": 2, "type": "VEC4"}],
+  "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 76}],
+  "buffers": [{"uri": "Flag.bin", "byteLength": 76}]})";
+constexpr float kFlagData[] = {0, 0, 0, 1, 0,      0, 0,     1, 0, /* times */ 0, 1, /* turns */ 0,
+                               0, 0, 1, 0, .7071f, 0, .7071f};
+
+class GltfTest : public GameTest {
+protected:
+  GltfTest() {
+    LoadScene("");
+    WriteFile("Models/Flag.bin", {reinterpret_cast<const char*>(kFlagData), sizeof kFlagData});
+    Resources::SetFolders({Folder() + "/content", kTestModels});
+  }
+
+  void WriteFlag(const std::string& name, std::string_view from = "", std::string_view to = "") {
+    std::string text(kFlag);
+    WriteFile("Models/" + name + ".gltf", text.replace(text.find(from), from.size(), to));
+  }
+
+  /// A copy of the model that plays one of its clips.
+  static GameObject& Play(const std::string& model, const std::string& clip) {
+    GameObject& copy = *Instantiate(*Resources::Load<GameObject>(model));
+    copy.GetComponent<Animator>()->SetGraph(
+        std::make_shared<ClipPlayable>(Resources::Load<AnimationClip>(model + "#" + clip)));
+    return copy;
+  }
+
+  /// Whatever loads must be safe to place and to play.
+  void LoadAndPlay(const std::string& model) {
+    const Handle<GameObject> loaded = Resources::Load<GameObject>(model);
+    if (!loaded) return;
+    const Handle<GameObject> copy = Instantiate(*loaded);
+    if (const Handle<Animator> animator = copy->GetComponent<Animator>()) {
+      animator->SetGraph(std::make_shared<ClipPlayable>(Resources::Load<AnimationClip>(model)));
+    }
+    Step(2);
+    for (const Handle<MeshRenderer>& renderer : copy->GetComponentsInChildren<MeshRenderer>()) {
+      const Mesh& mesh = *renderer->mesh;
+      EXPECT_LT(*std::max_element(mesh.triangles.begin(), mesh.triangles.end()), mesh.vertices.size()) << model;
+      renderer->WorldBounds();
+    }
+    Destroy(copy);
+  }
+};
+
+TEST_F(GltfTest, AModelIsAMirroredTemplateWhosePartsHaveIds) {
+  WriteFlag("Flag");
+  LoadScene(R"({"name": "Banner", "template": "Models/Flag", "components": [
+    {"$type": "Animator", "controller": {"states": [{"clip": "Models/Flag#Wave"}]}}]})");
+  const MeshRenderer& renderer = Find<MeshRenderer>("Banner/Pole/Flag");
+  EXPECT_EQ(renderer.mesh, Resources::Load<Mesh>("Models/Flag#Flag"));
+  EXPECT_NEAR(renderer.materials.at(0)->color.r, 0.5f, 0.01f);
+
+  const Mesh& mesh = *renderer.mesh;
+  const auto corner = [&](int i) { return mesh.vertices[mesh.triangles[i]]; };
+  EXPECT_TRUE(Near(mesh.vertices[1], kLeft));
+  EXPECT_TRUE(Near(Cross(corner(1) - corner(0), corner(2) - corner(0)), kForward));
+  EXPECT_TRUE(Near(mesh.normals[0], kForward));
+
+  StepSeconds(1.5f);
+  EXPECT_TRUE(Near(renderer.transform().Position(), {-0.5f, 1, 0}));
+  EXPECT_TRUE(Near(renderer.transform().Forward(), Normalized(Vector3(-1, 0, 1))));
+  EXPECT_NEAR(Find<Animator>("Banner").GetFloat("Wind"), 2, 0.01f);
+  EXPECT_EQ(Resources::Load<AnimationClip>("Models/Flag#Wave")->events.at(0).call, "Flap");
+}
+
+TEST_F(GltfTest, StepKeysHoldTheirValue) {
+  WriteFlag("Flag", "LINEAR", "STEP");
+  Play("Models/Flag", "Wave");
+  StepSeconds(0.9f);
+  EXPECT_TRUE(Near(Find("Flag").transform().LocalPosition(), kZero));
+}
+
+TEST_F(GltfTest, MalformedFilesAreRefusedByName) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  WriteFile("Secret.bin", std::string(76, '\0'));
+  const struct {
+    std::string from, to, problem;
+  } cases[] = {
+      {R"("count": 3)", R"("count": 7)", "past buffer view"},
+      {R"("byteOffset": 36)", R"("byteOffset": 18446744073709551615)", "past buffer view"},
+      {R"("byteOffset": 0, "byteLength": 76)", R"("byteOffset": 4, "byteLength": 76)", "past its buffer"},
+      {R"("bufferView": 0, "componentType": 5126, "count": 3)", R"("componentType": 5126, "count": 4000000000)",
+       "large"},
+      {R"("POSITION": 0)", R"("POSITION": 0, "NORMAL": 2)", "differ in length"},
+      {R"("POSITION": 0)", R"("POSITION": 1)", "3 numbers"},
+      {R"("material": 0)", R"("material": 1)", "no material 1"},
+      {R"("mesh": 0)", R"("mesh": 0, "skin": 0)", "no skin 0"},
+      {R"("mesh": 0)", R"("mesh": 0, "children": [0])", "contain themselves"},
+      {R"("children": [1])", R"("children": [1, 1])", "two parents"},
+      {R"("node": 1)", R"("node": 2)", "no node 2"},
+      {R"("output": 2)", R"("output": 0)", "9 numbers for 2 keys"},
+      {R"("byteOffset": 36)", R"("byteOffset": 12)", "not in order"},
+      {"[0, 1, 0]", "[0, 1e300, 0]", "not finite"},
+      {"[[0, 0], [1, 4]]", "[[0]]", "extras.curves.Wind[0]"},
+      {R"("loop": true)", R"("loop": )" + deep, "too deeply"},
+      {"Flag.bin", "../Secret.bin", "not a sound glTF"},
+      {R"(0, 1]}}],)", R"(0, 1], "baseColorTexture": {"index": 0}}}], "textures": [{"source": 0}],
+         "images": [{"bufferView": 0, "mimeType": "image/png"}],)",
+       "image 0"},
+  };
+  int number = 0;
+  for (const auto& [from, to, problem] : cases) {
+    SCOPED_TRACE(problem);
+    const std::string name = fmt::format("Bad{}", ++number);
+    WriteFlag(name, from, to);
+    EXPECT_FALSE(Resources::Load<GameObject>("Models/" + name));
+    const std::string line = TakeProblems().at(0);
+    EXPECT_TRUE(line.find(name + ".gltf") != line.npos && line.find(problem) != line.npos) << line;
+  }
+}
+
+TEST_F(GltfTest, TheSkinnedTestModelBends) {
+  const SkinnedMeshRenderer& skin =
+      *Play("simple_skin/simple_skin", "Clip0").GetComponentInChildren<SkinnedMeshRenderer>();
+  const auto tip = [&] {
+    const BoneWeight& weights = skin.mesh->boneWeights.back();
+    Vector3 point;
+    for (int i = 0; i < 4; ++i) {
+      const Matrix4 toWorld = skin.bones[weights.bones[i]]->LocalToWorld() * skin.mesh->bindPoses[weights.bones[i]];
+      point += MultiplyPoint(toWorld, skin.mesh->vertices.back()) * weights.weights[i];
+    }
+    return point;
+  };
+  const Vector3 straight = tip();
+  const Vector3 joint = skin.bones[1]->Position();
+  StepSeconds(1);
+  EXPECT_TRUE(Near(tip() - joint, AngleAxis(-90, kForward) * (straight - joint), 0.01f));
+}
+
+TEST_F(GltfTest, TheBlendShapeTestModelMorphs) {
+  const SkinnedMeshRenderer& cube = *Play("glTF-Sample-Models/AnimatedMorphCube-glTF/AnimatedMorphCube", "Square")
+                                         .GetComponentInChildren<SkinnedMeshRenderer>();
+  ASSERT_EQ(cube.mesh->blendShapes.size(), 2u);
+  EXPECT_TRUE(StepUntil([&] { return cube.GetBlendShapeWeight(0) > 0.95f; }));
+  EXPECT_TRUE(StepUntil([&] { return cube.GetBlendShapeWeight(1) > 0.95f && cube.GetBlendShapeWeight(0) < 0.05f; }));
+}
+
+TEST_F(GltfTest, EveryTestModelIsRefusedOrHarmless) {
+  int loaded = 0;
+  for (const std::string& path : Resources::List()) {
+    const auto isHere = [&](const char* extension) {
+      return Resources::Locate(path + extension).value_or("").starts_with(kTestModels);
+    };
+    if (!isHere(".gltf") && !isHere(".glb")) continue;
+    LoadAndPlay(path);
+    loaded += Resources::LoadFile(path) != nullptr;
+  }
+  EXPECT_GE(loaded, 25);
+  for (const char* path : {"IndexOutOfRange/IndexOutOfRange", "RecursiveNodes/RecursiveNodes", "MissingBin/BoxTextured",
+                           "BoxWithInfinites-glTF-Binary/BoxWithInfinites"}) {
+    EXPECT_FALSE(Resources::LoadFile(path)) << path;
+  }
+  TakeProblems();
+}
+
+TEST_F(GltfTest, DamagedFilesAreRefusedOrHarmless) {
+  RandomStream random(1);
+  int number = 0;
+  for (const std::string name : {"BoxTextured-glTF-Binary/BoxTextured.glb", "simple_skin/simple_skin.gltf"}) {
+    const std::string sound = Resources::ReadBytes(kTestModels + "/" + name);
+    const auto anywhere = [&] { return static_cast<size_t>(random.Range(0, static_cast<int>(sound.size()))); };
+    for (int i = 0; i < 150; ++i) {
+      std::string bytes = sound;
+      // Changed digits keep the JSON whole, and so reach the importer's own checks.
+      const size_t at = std::min(bytes.find_first_of("0123456789", anywhere()), bytes.size() - 1);
+      i % 10 == 0 ? bytes.resize(at) : void(bytes[at] = static_cast<char>('0' + random.Range(0, 10)));
+      WriteFile(fmt::format("Damaged{}.glb", ++number), bytes);
+      LoadAndPlay(fmt::format("Damaged{}", number));
+    }
+  }
+  TakeProblems();
+}
+
+}  // namespace
+}  // namespace quorvel
