@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -125,10 +127,22 @@ private:
 
 PerRun<Device> device;
 
+/// Where there is no sound card, the drivers write a page of their own complaints into what is our log.
+ALCdevice* OpenDefaultDeviceQuietly() {
+  const int log = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  if (log >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* opened = alcOpenDevice(nullptr);
+  dup2(log, STDERR_FILENO);
+  close(nowhere);
+  close(log);
+  return opened;
+}
+
 }  // namespace
 
 void AudioDevice::OpenSpeakers() {
-  if (!device->Open(alcOpenDevice(nullptr), nullptr)) LogWarning("no sound output was found: the game runs silent");
+  if (!device->Open(OpenDefaultDeviceQuietly(), nullptr)) LogWarning("no sound output was found: the game runs silent");
 }
 
 void AudioDevice::OpenLoopback() {
