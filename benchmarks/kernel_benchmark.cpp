@@ -27,8 +27,9 @@ BENCHMARK(CopyAndDestroyFiveObjects);
 
 void FrameOfWaitingLists(benchmark::State& state) {
   TestGame game;
-  game.WriteFile("List.json",
-                 R"({"components": [{"$type": "Actions", "actionsList": [{"$type": "ActionWait", "waitTime": 1e9}]}]})");
+  game.WriteFile(
+      "List.json",
+      R"({"components": [{"$type": "Actions", "actionsList": [{"$type": "ActionWait", "waitTime": 1e9}]}]})");
   game.LoadScene("");
   for (int i = 0; i < state.range(); ++i) Instantiate(*Resources::Load<Actions>("List"))->Execute();
   for (auto _ : state) game.Step();

@@ -2,6 +2,7 @@
 
 #include "core/services/hooks.h"
 #include "engine/base/depth_guard.h"
+#include "engine/input/input.h"
 #include "engine/scene/instantiate.h"
 
 namespace quorvel {
@@ -45,7 +46,7 @@ void Trigger::OnLoaded(const LoadInfo&) {
 }
 
 void Trigger::Awake() {
-  const Handle<Igniter>* source = igniters.Find(Platforms::Desktop);
+  const Handle<Igniter>* source = igniters.Find(Input::IsMobile() ? Platforms::Mobile : Platforms::Desktop);
   if (!source) source = igniters.Find(ALL_PLATFORMS_KEY);
   if (!source) {
     // Entered in the table, so that a copy of this object does not get a second one.

@@ -53,8 +53,8 @@ protected:
 
   static std::string Marks(std::string_view mark) { return fmt::format(R"({{"$type": "Mark", "mark": "{}"}})", mark); }
   static std::string ListObject(std::string_view name, std::string_view actions, std::string_view fields = "") {
-    return fmt::format(R"({{"name": "{}", "components": [{{"$type": "Actions", "actionsList": [{}] {}}}]}})", name, actions,
-                       fields);
+    return fmt::format(R"({{"name": "{}", "components": [{{"$type": "Actions", "actionsList": [{}] {}}}]}})", name,
+                       actions, fields);
   }
   static Actions& Watched(std::string_view name) {
     Actions& actions = Find<Actions>(name);
@@ -66,12 +66,14 @@ protected:
 };
 
 TEST_F(ScriptingTest, TheLastIntegerMovesTheCursor) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"0", "abjcd."},   {"-1", "abjjcd."},           {"1", "abjd."},        {"2", "abj."},
-      {"null", "abj."}, {"-2147483648", "abjabjcd."}, {"2147483647", "abj."}};
+  const std::pair<std::string, std::string> cases[] = {{"0", "abjcd."},       {"-1", "abjjcd."},
+                                                       {"1", "abjd."},        {"2", "abj."},
+                                                       {"null", "abj."},      {"-2147483648", "abjabjcd."},
+                                                       {"2147483647", "abj."}};
   for (const auto& [by, expected] : cases) {
-    LoadScene(ListObject("List", fmt::format(R"({}, {}, {{"$type": "Jump", "by": {}}}, {}, {}, )", Marks("a"), Marks("b"),
-                                             by, Marks("c"), Marks("d")) + "null"));
+    LoadScene(ListObject("List", fmt::format(R"({}, {}, {{"$type": "Jump", "by": {}}}, {}, {}, )", Marks("a"),
+                                             Marks("b"), by, Marks("c"), Marks("d")) +
+                                     "null"));
     trail.clear();
     Watched("List").Execute();
     Step(3);

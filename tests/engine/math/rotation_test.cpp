@@ -11,8 +11,10 @@ TEST(Rotation, IsLeftHandedAndTurnsAboutZThenXThenY) {
 }
 
 TEST(Rotation, EulerAnglesReadBackWithinOneTurn) {
-  const std::pair<Vector3, Vector3> cases[] = {
-      {{10, 20, 30}, {10, 20, 30}}, {{-10, -90, 0}, {350, 270, 0}}, {{0, 360, 0}, {0, 0, 0}}, {{90, 50, 20}, {90, 30, 0}}};
+  const std::pair<Vector3, Vector3> cases[] = {{{10, 20, 30}, {10, 20, 30}},
+                                               {{-10, -90, 0}, {350, 270, 0}},
+                                               {{0, 360, 0}, {0, 0, 0}},
+                                               {{90, 50, 20}, {90, 30, 0}}};
   for (const auto& [given, read] : cases) EXPECT_TRUE(Near(EulerAngles(Euler(given)), read, 0.01f));
 }
 

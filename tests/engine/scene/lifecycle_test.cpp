@@ -125,7 +125,8 @@ TEST_F(LifecycleTest, ARoutineStopsWithItsHostButNotWhenThatIsDisabled) {
   Probe& host = Make("Host");
   int steps = 0, calledLater = 0;
   const RoutineHandle routine = host.StartRoutine(host.Tick(&steps));
-  host.CallAfter(0.1f, [&] { ++calledLater; }, 0.5f);
+  host.CallAfter(
+      0.1f, [&] { ++calledLater; }, 0.5f);
   EXPECT_EQ(steps, 1);
   host.SetEnabled(false);
   Step(2);
