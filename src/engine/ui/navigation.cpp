@@ -57,7 +57,7 @@ std::vector<Selectable*> ReachableControls() {
 
 /// Favours what lies straight ahead over what is nearer but off to the side.
 Selectable* FindNeighbour(const std::vector<Selectable*>& controls, const Selectable& from, Vector2 direction) {
-  constexpr float kSidewaysCost = 4;
+  constexpr float kSidewaysCost = 2;
   const Rect here = from.GetRectTransform().ScreenRect();
   const Vector2 ahead = glm::abs(direction), aside = 1.f - ahead;
   Selectable* best = nullptr;
@@ -67,8 +67,8 @@ Selectable* FindNeighbour(const std::vector<Selectable*>& controls, const Select
     const Vector2 way = there.Center() - here.Center();
     const Vector2 gap = glm::abs(way) - (here.Size() + there.Size()) / 2.f;
     if (Dot(way, direction) <= 0 || Dot(gap, ahead) < -Dot(here.Size(), ahead) / 4) continue;
-    const float cost =
-        Dot(gap, ahead) + kSidewaysCost * std::max(Dot(gap, aside), 0.f) + 0.01f * std::abs(Dot(way, aside));
+    const float detour = Dot(gap, aside) > 0 ? kSidewaysCost * (Dot(gap, aside) + Dot(here.Size(), ahead)) : 0;
+    const float cost = Dot(gap, ahead) + detour + 0.01f * std::abs(Dot(way, aside));
     if (cost < bestCost) {
       best = control;
       bestCost = cost;

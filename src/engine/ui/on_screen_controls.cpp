@@ -5,14 +5,14 @@
 namespace quorvel {
 namespace {
 
-/// Deactivates its object on the other platform: touch controls on a desktop, key hints on a phone.
+/// Keeps its object inactive on the other platform: touch controls on a desktop, key hints on a phone.
 class PlatformOnly final : public Component {
 public:
   Platform platform = Platform::Mobile;
 
   static void Describe(TypeBuilder<PlatformOnly>& type) { type.Field("platform", &PlatformOnly::platform); }
 
-  void Start() override {
+  void LateUpdate() override {
     if (Input::GetPlatform() != platform) gameObject().SetActive(false);
   }
 };

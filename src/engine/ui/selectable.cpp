@@ -149,6 +149,10 @@ void Selectable::ShowState(SelectionState state, bool instantly) {
     const Color tint = Pick(state, {colors.normalColor, colors.highlightedColor, colors.pressedColor,
                                     colors.selectedColor, colors.disabledColor});
     target->tint = Lerp(fadeFrom_, tint, Progress(fadeTime_, colors.fadeDuration));
+    // Its label or icon fades with it.
+    for (Component* component : gameObject().Components()) {
+      if (auto* graphic = As<Graphic>(*component)) graphic->tint.a = target->tint.a;
+    }
   } else if (auto* image = dynamic_cast<Image*>(target); transition == Transition::SpriteSwap && image && changed) {
     image->overrideSprite = Pick(state, {Handle<Sprite>(), spriteState.highlightedSprite, spriteState.pressedSprite,
                                          spriteState.selectedSprite, spriteState.disabledSprite});
