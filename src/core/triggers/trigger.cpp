@@ -1,5 +1,6 @@
 #include "core/triggers/trigger.h"
 
+#include "core/services/event_system_manager.h"
 #include "core/services/hooks.h"
 #include "engine/base/depth_guard.h"
 #include "engine/input/input.h"
@@ -46,6 +47,7 @@ void Trigger::OnLoaded(const LoadInfo&) {
 }
 
 void Trigger::Awake() {
+  EventSystemManager::Require();
   const Handle<Igniter>* source = igniters.Find(Input::IsMobile() ? Platforms::Mobile : Platforms::Desktop);
   if (!source) source = igniters.Find(ALL_PLATFORMS_KEY);
   if (!source) {

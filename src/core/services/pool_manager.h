@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/services/singleton.h"
+
+namespace quorvel {
+
+/// On a pooled template: each copy goes back to its pool by deactivating itself.
+class PoolObject final : public Component {
+public:
+  static constexpr int INIT_COUNT = 20;
+  static constexpr float DURATION = 10;
+
+  int initCount = INIT_COUNT;  ///< Copies made when the pool is built.
+  float duration = DURATION;   ///< Seconds of game time for which a copy stays active.
+
+  static void Describe(TypeBuilder<PoolObject>& type);
+
+  void OnEnable() override;
+  void OnDisable() override { CancelDelayedCalls(); }
+};
+
+/// Hands out copies of templates again and again, in place of making and destroying them.
+class PoolManager final : public Singleton<PoolManager> {
+public:
+  /// An active copy, which the caller places; empty without a template. A template without a `PoolObject` gets one.
+  Handle<GameObject> Pick(Handle<GameObject> prefab);
+  Handle<GameObject> Pick(Handle<PoolObject> prefab);
+
+private:
+  struct PoolData {
+    Handle<PoolObject> prefab;
+    Handle<Transform> container;
+    std::vector<Handle<GameObject>> instances;
+
+    Handle<GameObject> Get();
+    Handle<GameObject> AddInstance();
+  };
+
+  std::map<int, PoolData> pool_;  // By the template's instance id.
+};
+
+}  // namespace quorvel
