@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/controller_playable.h"
 #include "engine/scene/instantiate.h"
@@ -54,6 +55,7 @@ void AnimateHundredHumanoids(benchmark::State& state) {
     if (state.range(0)) model.AddComponent<BusyIK>();
   }
   game.Step();
+  const AllocationCounter allocations(state);
   for (auto _ : state) game.Step();
 }
 BENCHMARK(AnimateHundredHumanoids)->ArgName("ik")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
