@@ -9,7 +9,7 @@ thread_local std::uint64_t allocations = 0;
 
 // The address sanitizer brings operators of its own, and checks that they are used in pairs.
 #ifndef __SANITIZE_ADDRESS__
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
   ++allocations;
   if (void* memory = std::malloc(size ? size : 1)) return memory;
   throw std::bad_alloc();

@@ -30,7 +30,8 @@ TEST(BlendWeights, OneParameter) {
 
 TEST(BlendWeights, TwoParameters) {
   std::vector<BlendPoint> points;
-  for (const Vector2& place : {Vector2(0, 0), {0, 1}, {1, 0}, {0, -1}, {-1, 0}}) points.push_back(BlendPoint::From(place));
+  for (const Vector2& place : {Vector2(0, 0), {0, 1}, {1, 0}, {0, -1}, {-1, 0}})
+    points.push_back(BlendPoint::From(place));
   const float diagonal = std::sqrt(0.5f);
   const std::pair<Vector2, std::vector<float>> cases[] = {{{0, 0}, {1, 0, 0, 0, 0}},
                                                           {{0, 0.25f}, {0.75f, 0.25f, 0, 0, 0}},
@@ -48,10 +49,10 @@ TEST(TwoBoneIK, ReachesOrPointsAtItsTarget) {
   const struct {
     Vector3 middle, target, expectedEnd;
   } cases[] = {
-      {{0, -1, 0}, {0, -1, 0}, {0, -1, 0}},            // Straight, so it bends where it is told to.
-      {{0, -1, 0.3f}, {0.5f, -1, 1}, {0.5f, -1, 1}},   // Bent already.
-      {{0, -1, 0}, {0, -30, 40}, {0, -1.2f, 1.6f}},    // Out of reach.
-      {{0, -1, 0}, {0, 0, 0}, {0, -2, 0}},             // On its own root: left alone.
+      {{0, -1, 0}, {0, -1, 0}, {0, -1, 0}},           // Straight, so it bends where it is told to.
+      {{0, -1, 0.3f}, {0.5f, -1, 1}, {0.5f, -1, 1}},  // Bent already.
+      {{0, -1, 0}, {0, -30, 40}, {0, -1.2f, 1.6f}},   // Out of reach.
+      {{0, -1, 0}, {0, 0, 0}, {0, -2, 0}},            // On its own root: left alone.
   };
   for (const auto& [middle, target, expectedEnd] : cases) {
     const Vector3 end(0, -2, 0);

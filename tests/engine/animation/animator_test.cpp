@@ -83,7 +83,8 @@ TEST_F(AnimatorTest, AnimatesAnyDescribedFieldWhileTimeIsPaused) {
 TEST_F(AnimatorTest, AFieldThatAStateDoesNotAnimateKeepsItsValue) {
   Load(R"("parameters": {"On": false}, "states": [
       {"name": "Off", "transitions": [{"to": "On", "when": "On", "duration": 1}]},
-      {"name": "On", "transitions": [{"to": "Off", "when": "!On", "duration": 1}], )" + Hold(10) + "}]");
+      {"name": "On", "transitions": [{"to": "Off", "when": "!On", "duration": 1}], )" +
+       Hold(10) + "}]");
   dial->value = 4;
   animator->SetBool("On", true);
   StepSeconds(0.5f);
@@ -100,9 +101,12 @@ TEST_F(AnimatorTest, AFieldThatAStateDoesNotAnimateKeepsItsValue) {
 TEST_F(AnimatorTest, TransitionsWaitForConditionsAndExitTimesAndCanBeInterrupted) {
   Load(R"("parameters": {"Go": "Trigger", "Hit": "Trigger", "Level": "Int"},
       "anyState": [{"to": "C", "when": "Hit", "duration": 0.5}], "states": [
-      {"name": "A", "transitions": [{"to": "B", "when": "Go && Level >= 2", "duration": 1}], )" + Hold(0) + R"(},
-      {"name": "B", )" + Hold(8) + R"(},
-      {"name": "C", "transitions": [{"to": "A"}], )" + Hold(20) + "}]");
+      {"name": "A", "transitions": [{"to": "B", "when": "Go && Level >= 2", "duration": 1}], )" +
+       Hold(0) + R"(},
+      {"name": "B", )" +
+       Hold(8) + R"(},
+      {"name": "C", "transitions": [{"to": "A"}], )" +
+       Hold(20) + "}]");
   animator->SetTrigger("Go");
   Step(5);
   EXPECT_EQ(animator->CurrentState(), "A");
@@ -168,7 +172,8 @@ TEST_F(AnimatorTest, AClipThatDoesNotLoopRaisesEachEventOnceInEitherDirection) {
 TEST_F(AnimatorTest, LayersShareTriggersAndAnEmptyStateLetsTheBaseShow) {
   const std::string go = R"("transitions": [{"to": "Next", "when": "Go"}]}, {"name": "Next", )";
   Load(R"("parameters": {"Go": "Trigger"}, "states": [{"name": "First", )" + Hold(1) + "," + go + Hold(2) + R"(}],
-          "layers": [{"weight": 0.5, "states": [{"name": "Empty", )" + go + Hold(10) + "}]}]");
+          "layers": [{"weight": 0.5, "states": [{"name": "Empty", )" +
+       go + Hold(10) + "}]}]");
   Step();
   EXPECT_EQ(dial->value, 1);
   animator->SetTrigger("Go");
@@ -182,7 +187,8 @@ TEST_F(AnimatorTest, LayersShareTriggersAndAnEmptyStateLetsTheBaseShow) {
 TEST_F(AnimatorTest, OverridesSwapClipsAndLeaveTheBaseAlone) {
   WriteFile("Low.json", R"({"$type": "AnimationClip", "tracks": {"Dial.value": 2}})");
   WriteFile("Base.json", R"({"$type": "AnimatorController", "parameters": {"X": 0.5}, "states": [{"x": "X", "blend": [
-      {"at": 0, "clip": "Low"}, {"at": 1, )" + Hold(10) + "}]}]}");
+      {"at": 0, "clip": "Low"}, {"at": 1, )" +
+                             Hold(10) + "}]}]}");
   Load(R"("basedOn": "Base", "overrides": {"Low": {"length": 3, "tracks": {"Dial.value": 4}}})");
   Step();
   EXPECT_EQ(dial->value, 7);
@@ -194,8 +200,8 @@ TEST_F(AnimatorTest, OverridesSwapClipsAndLeaveTheBaseAlone) {
 
 TEST_F(AnimatorTest, AGraphMixesPlayablesThatHaveTheirOwnTimeAndParameters) {
   WriteFile("Ramp.json", R"({"$type": "AnimationClip", "tracks": {"Dial.value": [[0, 0], [10, 10]]}})");
-  Load(R"("parameters": {"X": 0}, "states": [{"x": "X", "blend": [{"at": 0, "clip": "Ramp"}, {"at": 1, )" +
-       Hold(100) + "}]}]");
+  Load(R"("parameters": {"X": 0}, "states": [{"x": "X", "blend": [{"at": 0, "clip": "Ramp"}, {"at": 1, )" + Hold(100) +
+       "}]}]");
   const auto shared = std::make_shared<ControllerPlayable>(*animator->controller);
   const auto own = std::make_shared<ControllerPlayable>(*animator->controller);
   const auto mixer = std::make_shared<MixerPlayable>(2);

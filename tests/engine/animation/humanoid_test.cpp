@@ -24,7 +24,9 @@ protected:
     Transform& spine = AddBone(hips, Spine, {0, 2.2f, 0});
     AddBone(AddBone(spine, Neck, {0, 3, 0}), Head, {0, 3.2f, 0});
     for (const int right : {0, 1}) {
-      const auto side = [&](HumanBodyBones left) { return static_cast<HumanBodyBones>(static_cast<int>(left) + right); };
+      const auto side = [&](HumanBodyBones left) {
+        return static_cast<HumanBodyBones>(static_cast<int>(left) + right);
+      };
       const float x = right ? 1 : -1;
       AddBone(AddBone(AddBone(hips, side(LeftUpperLeg), {x * 0.2f, 2, 0}), side(LeftLowerLeg), {x * 0.2f, 1, 0}),
               side(LeftFoot), {x * 0.2f, 0, 0});
