@@ -41,6 +41,7 @@ using InputEvent = std::variant<KeyEvent, VirtualKeyEvent, VirtualAxisEvent, Tex
 
 struct Queue {
   std::vector<InputEvent> events;
+  std::uint64_t delivered = 0;
   std::optional<int> pointerFinger;  ///< The finger that drives the pointer.
   bool mouseIsFinger = false;
 };
@@ -175,6 +176,7 @@ void BeginFrame() {
   EventApplier applier;
   auto next = queue->events.begin();
   while (next != queue->events.end() && std::visit(applier, *next)) ++next;
+  queue->delivered += next - queue->events.begin();
   queue->events.erase(queue->events.begin(), next);
 
   state.axes.Update(state.now, Time::RealDelta());
@@ -206,6 +208,7 @@ void InputQueue::SetVirtualAxis(std::string name, float value) {
 
 void InputQueue::ReleaseAll() { queue->events.emplace_back(ReleaseEvent{}); }
 
-bool InputQueue::IsEmpty() { return queue->events.empty(); }
+std::uint64_t InputQueue::QueuedCount() { return queue->delivered + queue->events.size(); }
+std::uint64_t InputQueue::DeliveredCount() { return queue->delivered; }
 
 }  // namespace quorvel

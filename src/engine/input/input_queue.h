@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -29,7 +30,9 @@ struct InputQueue {
   /// Lets go of every key, button and finger, as when the window loses the focus.
   static void ReleaseAll();
 
-  static bool IsEmpty();
+  /// Events since the run began, by which a script tells when the game has seen its input.
+  static std::uint64_t QueuedCount();
+  static std::uint64_t DeliveredCount();
 };
 
 }  // namespace quorvel

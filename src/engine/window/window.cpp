@@ -47,10 +47,6 @@ void FollowScreen() {
     SDL_SetWindowFullscreen(window.handle, window.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!window.fullScreen) SDL_SetWindowSize(window.handle, wanted.width, wanted.height);
   }
-  if (const int interval = Clamp(Screen::GetVSyncCount(), 0, 4); interval != window.swapInterval) {
-    window.swapInterval = interval;
-    SDL_GL_SetSwapInterval(interval);
-  }
 }
 
 void OnWindowEvent(const SDL_WindowEvent& event) {
@@ -126,8 +122,13 @@ bool Window::PumpEvents() {
   return staysOpen;
 }
 
-void Window::Present() {
-  if (window.shown) SDL_GL_SwapWindow(window.handle);
+void Window::Present(int vSyncCount) {
+  if (!window.shown) return;
+  if (const int interval = Clamp(vSyncCount, 0, 4); interval != window.swapInterval) {
+    window.swapInterval = interval;
+    SDL_GL_SetSwapInterval(interval);
+  }
+  SDL_GL_SwapWindow(window.handle);
 }
 
 void OpenUrl(const std::string& url) {

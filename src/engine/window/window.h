@@ -25,7 +25,8 @@ struct Window {
   /// False when the player has asked to close the window.
   static bool PumpEvents();
 
-  static void Present();
+  /// Shows what was drawn, after waiting for that many refreshes of the display.
+  static void Present(int vSyncCount);
 };
 
 /// Hands a web or mail address to the system; anything else, which could start a program, is refused with an error.

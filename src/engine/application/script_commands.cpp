@@ -1,0 +1,199 @@
+#include "engine/application/script_commands.h"
+
+#include "engine/application/field_query.h"
+#include "engine/base/format.h"
+#include "engine/base/suggest.h"
+#include "engine/content/scenes.h"
+#include "engine/input/input_queue.h"
+#include "engine/render/drawing.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/window/screen.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kMaxFrames = std::numeric_limits<int>::max();
+constexpr int kMaxFinger = 31;
+
+void Step(ScriptHost& host) {
+  if (!host.Step()) throw RunIsOver();
+}
+
+/// Runs frames until the game has seen all the input that is waiting: as a rule one.
+void DeliverInput(ScriptHost& host) {
+  // On-screen controls answer input with input of their own, in every frame while they are dragged.
+  for (const std::uint64_t target = InputQueue::QueuedCount(); InputQueue::DeliveredCount() < target;) Step(host);
+}
+
+ScriptCommand ReadWait(ScriptWords& words) {
+  return [frames = words.TakeInt("a number of frames", 0, kMaxFrames)](ScriptHost& host) {
+    for (int frame = 0; frame < frames; ++frame) Step(host);
+  };
+}
+
+KeyCode TakeKey(ScriptWords& words) {
+  const std::string_view word = words.Take("a key's name");
+  const std::optional<int> number = ParseInt(word);
+  std::vector<std::string_view> names;
+  for (const EnumMember& member : EnumMembers<KeyCode>()) {
+    if (member.name == word || member.value == number) return static_cast<KeyCode>(member.value);
+    names.push_back(member.name);
+  }
+  const std::string digitKey = fmt::format("Alpha{}", word);
+  throw Error("there is no key \"{}\"{}", word, DidYouMean(number ? digitKey : word, names));
+}
+
+/// `down`, `up` or `press`.
+ScriptCommand PlayKey(std::string_view verb, KeyCode key) {
+  if (verb != "press") return [key, held = verb == "down"](ScriptHost&) { InputQueue::SetKey(key, held); };
+  return [key](ScriptHost& host) {
+    InputQueue::SetKey(key, true);
+    DeliverInput(host);
+    InputQueue::SetKey(key, false);
+  };
+}
+
+ScriptCommand ReadKey(ScriptWords& words) {
+  const std::string_view verb = words.TakeOneOf({"down", "up", "press"});
+  return PlayKey(verb, TakeKey(words));
+}
+
+ScriptCommand ReadType(ScriptWords& words) {
+  return [text = words.TakeText("a text")](ScriptHost&) { InputQueue::Type(text); };
+}
+
+ScriptCommand ReadMouse(ScriptWords& words) {
+  const std::string_view verb = words.TakeOneOf({"move", "down", "up", "wheel"});
+  if (verb == "move") return [point = words.TakePoint()](ScriptHost&) { InputQueue::MoveMouse(point); };
+  if (verb == "wheel") return [turn = words.TakeFloat("a number of notches")](ScriptHost&) { InputQueue::TurnWheel(turn); };
+  return PlayKey(verb, MouseButtonKey(words.TakeInt("a button", 0, kMouseButtonCount - 1)));
+}
+
+ScriptCommand ReadTouch(ScriptWords& words) {
+  const int finger = words.TakeInt("a finger", 0, kMaxFinger);
+  const std::string_view verb = words.TakeOneOf({"down", "move", "up"});
+  const TouchPhase phase = verb == "down" ? TouchPhase::Began : verb == "move" ? TouchPhase::Moved : TouchPhase::Ended;
+  std::optional<Vector2> point;
+  if (verb != "up" || !words.IsEmpty()) point = words.TakePoint();
+  return [=](ScriptHost&) { InputQueue::SetTouch(finger, phase, point); };
+}
+
+/// By its name or, failing that, by the text that it shows.
+Vector2 FindScreenPoint(const std::string& name) {
+  Handle<GameObject> found = FindObject([&](GameObject& object) {
+    return HasName(object, name) && object.GetComponent<UIBehaviour>();
+  });
+  if (!found) {
+    found = FindObject([&](GameObject& object) {
+      const Handle<Text> label = object.GetComponent<Text>();
+      return label && label->text == name;
+    });
+  }
+  if (!found) throw Error("there is no active UI object \"{}\"", name);
+
+  RectTransform& rect = found->GetComponent<UIBehaviour>()->GetRectTransform();
+  rect.RebuildLayout();
+  const Vector2 point = rect.ScreenRect().Center();
+  if (!rect.RootCanvas() || !Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(point)) {
+    throw Error("\"{}\" is not on the screen", name);
+  }
+  return point;
+}
+
+ScriptCommand ReadClick(ScriptWords& words) {
+  return [name = words.TakeText("the name of a UI object")](ScriptHost& host) {
+    DeliverInput(host);
+    InputQueue::MoveMouse(FindScreenPoint(name), Vector2());
+    DeliverInput(host);
+    for (const bool held : {true, false}) {
+      InputQueue::SetKey(KeyCode::Mouse0, held);
+      DeliverInput(host);
+    }
+  };
+}
+
+ScriptCommand ReadScreenshot(ScriptWords& words) {
+  return [path = words.TakeText("a file name")](ScriptHost&) { SaveScreenshot(path); };
+}
+
+FieldQuery TakeQuery(ScriptWords& words) {
+  if (words.Count() < 2) throw Error("expected an object's name and Type.field");
+  const std::string_view field = words.SplitAt(words.Count() - 1)[0];
+  return FieldQuery(words.TakeText("an object's name"), field);
+}
+
+ScriptCommand ReadPrint(ScriptWords& words) {
+  return [query = TakeQuery(words)](ScriptHost& host) {
+    const FieldQuery::Answer answer = query.Ask();
+    if (!answer.value) throw Error("{}", answer.whyNot);
+    host.Print(answer.value->Dump());
+  };
+}
+
+/// Says why the wait is not over; empty when it is.
+using Obstacle = std::function<std::string()>;
+
+Obstacle ReadSceneWait(ScriptWords& words) {
+  words.TakeOneOf({"scene"});
+  return [name = words.TakeText("a scene's name")] {
+    return Scenes::Find(name) ? "" : fmt::format("the scene is \"{}\", not \"{}\"", Scene::Active().name, name);
+  };
+}
+
+Obstacle ReadFieldWait(ScriptWords& words, size_t comparisonAt) {
+  ScriptWords rest = words.SplitAt(comparisonAt);
+  const FieldQuery query = TakeQuery(words);
+  const std::string comparison(rest.Take("a comparison"));
+  const Json wanted = Json::Parse(rest.TakeRest("a value"));
+  return [=, wanted = query.InOwnForm(wanted)] {
+    const FieldQuery::Answer answer = query.Ask();
+    if (!answer.value) return answer.whyNot;
+    if (Holds(*answer.value, comparison, wanted)) return std::string();
+    return fmt::format("{} is {}, not {} {}", query.Name(), answer.value->Dump(), comparison, wanted.Dump());
+  };
+}
+
+ScriptCommand ReadUntil(ScriptWords& words) {
+  if (words.Count() < 3 || words[words.Count() - 2] != "within") {
+    throw Error("expected a condition, \"within\" and a number of frames");
+  }
+  ScriptWords limit = words.SplitAt(words.Count() - 2);
+  limit.TakeOneOf({"within"});
+  const int frames = limit.TakeInt("a number of frames", 0, kMaxFrames);
+
+  size_t comparisonAt = 0;
+  while (comparisonAt < words.Count() && !IsComparison(words[comparisonAt])) ++comparisonAt;
+  const bool compares = comparisonAt < words.Count();
+  if (!compares && words[0] != "scene") throw Error("expected \"scene\", or one of == != < <= > >= between blanks");
+
+  return [frames, obstacle = compares ? ReadFieldWait(words, comparisonAt) : ReadSceneWait(words)](ScriptHost& host) {
+    for (int frame = 0;; ++frame) {
+      const std::string why = obstacle();
+      if (why.empty()) return;
+      if (frame == frames) throw Error("after {} frames {}", frames, why);
+      Step(host);
+    }
+  };
+}
+
+constexpr std::pair<std::string_view, ScriptCommand (*)(ScriptWords&)> kCommands[] = {
+    {"wait", ReadWait},   {"key", ReadKey},     {"type", ReadType},   {"mouse", ReadMouse},           {"touch", ReadTouch},
+    {"click", ReadClick}, {"print", ReadPrint}, {"until", ReadUntil}, {"screenshot", ReadScreenshot}};
+
+}  // namespace
+
+ScriptCommand ReadScriptCommand(ScriptWords& words) {
+  const std::string_view word = words.Take("a command");
+  std::vector<std::string_view> names;
+  for (const auto& [name, read] : kCommands) {
+    names.push_back(name);
+    if (name != word) continue;
+    ScriptCommand command = read(words);
+    words.ExpectEnd();
+    return command;
+  }
+  throw Error("there is no command \"{}\"{}", word, DidYouMean(word, names));
+}
+
+}  // namespace quorvel
