@@ -67,7 +67,7 @@ void OpenDevices(const LaunchOptions& options) {
 
 bool Play(const LaunchOptions& options) {
   std::optional<Script> script;
-  if (options.scriptFile) script.emplace(*options.scriptFile, Resources::ReadBytes(*options.scriptFile));
+  if (options.scriptFile) script = Script::Load(*options.scriptFile);
 
   Run run(options.seed.value_or(options.IsFixed() ? 0 : std::random_device()()));
   OpenDevices(options);

@@ -1,6 +1,8 @@
 #include "engine/application/script.h"
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "engine/application/script_commands.h"
 #include "engine/base/error.h"
@@ -11,6 +13,7 @@ namespace quorvel {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr size_t kMaxScriptBytes = 64 << 20;
 
 }  // namespace
 
@@ -30,6 +33,17 @@ Script::Script(std::string name, std::string_view text) : name_(std::move(name))
       throw Error("{}: line {}: {}", name_, number, error.what());
     }
   }
+}
+
+Script Script::Load(const std::string& path) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  std::string text;
+  for (int c; file && (c = std::getc(file.get())) != EOF;) {
+    if (text.size() == kMaxScriptBytes) throw Error("{}: the script is too long", path);
+    text += static_cast<char>(c);
+  }
+  if (!file || std::ferror(file.get())) throw Error("{}: the script cannot be read: {}", path, std::strerror(errno));
+  return Script(path, text);
 }
 
 void Script::Play(ScriptHost& host) const {

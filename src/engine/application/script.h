@@ -25,6 +25,9 @@ public:
   /// Throws `Error` for the first malformed line, so that a slip late in a long script shows at once.
   Script(std::string name, std::string_view text);
 
+  /// The file may be a pipe. Throws `Error`.
+  static Script Load(const std::string& path);
+
   /// Returns at the script's end, or at the run's. Throws `Error` when a line fails.
   void Play(ScriptHost& host) const;
 
