@@ -21,10 +21,18 @@ TEST(CommandLine, KeepsContentFoldersInOrderAndReadsNumbersAsDecimal) {
 }
 
 TEST(CommandLine, EachMistakeNamesItsArgument) {
-  const std::vector<const char*> cases[] = {
-      {"--size", "800"},  {"--size", "0x600"},   {"--size", "99999999999x1"},  {"--frames", "-1"},
-      {"--frames", "1.5"}, {"--platform", "tv"}, {"--seed", "18446744073709551616"}, {"--content", "/dev/null"},
-      {"--data-dir", ""}, {"--script"},          {"--nonsense"},               {"stray"}};
+  const std::vector<const char*> cases[] = {{"--size", "800"},
+                                            {"--size", "0x600"},
+                                            {"--size", "99999999999x1"},
+                                            {"--frames", "-1"},
+                                            {"--frames", "1.5"},
+                                            {"--platform", "tv"},
+                                            {"--seed", "18446744073709551616"},
+                                            {"--content", "/dev/null"},
+                                            {"--data-dir", ""},
+                                            {"--script"},
+                                            {"--nonsense"},
+                                            {"stray"}};
   for (const std::vector<const char*>& arguments : cases) {
     EXPECT_THAT([&] { Parse(arguments); }, testing::ThrowsMessage<Error>(testing::HasSubstr(arguments[0])));
   }

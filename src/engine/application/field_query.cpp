@@ -99,8 +99,9 @@ Object* FieldQuery::FindOwner() const {
 FieldQuery::Answer FieldQuery::Ask() const {
   const Object* owner = FindOwner();
   if (!owner) {
-    return {.whyNot = FindObject(objectName_, Inactive::Include) ? fmt::format("\"{}\" has no {}", objectName_, type_->name)
-                                                                 : fmt::format("there is no object \"{}\"", objectName_)};
+    return {.whyNot = FindObject(objectName_, Inactive::Include)
+                          ? fmt::format("\"{}\" has no {}", objectName_, type_->name)
+                          : fmt::format("there is no object \"{}\"", objectName_)};
   }
 
   // A base type's description counts its offsets from that type's own `Object`; the owner's is sure to fit.

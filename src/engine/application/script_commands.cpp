@@ -66,7 +66,8 @@ ScriptCommand ReadType(ScriptWords& words) {
 ScriptCommand ReadMouse(ScriptWords& words) {
   const std::string_view verb = words.TakeOneOf({"move", "down", "up", "wheel"});
   if (verb == "move") return [point = words.TakePoint()](ScriptHost&) { InputQueue::MoveMouse(point); };
-  if (verb == "wheel") return [turn = words.TakeFloat("a number of notches")](ScriptHost&) { InputQueue::TurnWheel(turn); };
+  if (verb == "wheel")
+    return [turn = words.TakeFloat("a number of notches")](ScriptHost&) { InputQueue::TurnWheel(turn); };
   return PlayKey(verb, MouseButtonKey(words.TakeInt("a button", 0, kMouseButtonCount - 1)));
 }
 
@@ -81,9 +82,8 @@ ScriptCommand ReadTouch(ScriptWords& words) {
 
 /// By its name or, failing that, by the text that it shows.
 Vector2 FindScreenPoint(const std::string& name) {
-  Handle<GameObject> found = FindObject([&](GameObject& object) {
-    return HasName(object, name) && object.GetComponent<UIBehaviour>();
-  });
+  Handle<GameObject> found =
+      FindObject([&](GameObject& object) { return HasName(object, name) && object.GetComponent<UIBehaviour>(); });
   if (!found) {
     found = FindObject([&](GameObject& object) {
       const Handle<Text> label = object.GetComponent<Text>();
@@ -178,8 +178,9 @@ ScriptCommand ReadUntil(ScriptWords& words) {
 }
 
 constexpr std::pair<std::string_view, ScriptCommand (*)(ScriptWords&)> kCommands[] = {
-    {"wait", ReadWait},   {"key", ReadKey},     {"type", ReadType},   {"mouse", ReadMouse},           {"touch", ReadTouch},
-    {"click", ReadClick}, {"print", ReadPrint}, {"until", ReadUntil}, {"screenshot", ReadScreenshot}};
+    {"wait", ReadWait},   {"key", ReadKey},     {"type", ReadType},
+    {"mouse", ReadMouse}, {"touch", ReadTouch}, {"click", ReadClick},
+    {"print", ReadPrint}, {"until", ReadUntil}, {"screenshot", ReadScreenshot}};
 
 }  // namespace
 

@@ -100,7 +100,8 @@ TEST_F(ScriptTest, InputReachesTheGameAndFieldsComeBack) {
     print Off GameObject.active
     key press Escape
     wait 1
-    print Off GameObject.name)"), "");
+    print Off GameObject.name)"),
+            "");
   EXPECT_THAT(host.printed, ElementsAre("2", R"("Ada L #1\"")", "[640,360,0]", "false"));
   EXPECT_THAT(infoLines, ElementsAre(HasSubstr("quit at line 23")));
 }

@@ -153,7 +153,10 @@ TEST_F(StoreTest, TwoInstancesKeepEachOthersKeysAndTheLastWriteWins) {
   EXPECT_EQ(store->GetInt("theirs"), 3);
 }
 
-TEST_F(StoreTest, ReadOnlyFolderStillGivesItsValues) {
+// The name has it run, and fork, before other tests have started threads.
+using StoreDeathTest = StoreTest;
+
+TEST_F(StoreDeathTest, ReadOnlyFolderStillGivesItsValues) {
   Opened()->SetInt("a", 1);
   fs::permissions(DataFolder::Path(), fs::perms(0555));
   const auto playAsOrdinaryUser = [&] {
