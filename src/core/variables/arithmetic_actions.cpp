@@ -1,0 +1,107 @@
+#include "core/actions/action.h"
+#include "core/math/expression.h"
+#include "core/variables/properties.h"
+#include "engine/base/format.h"
+#include "engine/math/random.h"
+
+// These read a variable as a number: no value is 0, and what does not convert raises an error.
+
+namespace quorvel {
+namespace {
+
+float ReadNumber(const VariableProperty& variable, Handle<GameObject> invoker) {
+  const std::optional<float> number = variable.Get(invoker).ToNumber();
+  if (!number) throw Error("the variable \"{}\" holds no number", variable.ToString());
+  return *number;
+}
+
+class ActionVariableOperationBase : public IAction {
+public:
+  VariableProperty variable;
+  float value = 1;
+
+  static void Describe(TypeBuilder<ActionVariableOperationBase>& type) {
+    type.Field("variable", &ActionVariableOperationBase::variable).Field("value", &ActionVariableOperationBase::value);
+  }
+
+protected:
+  ActionVariableOperationBase() = default;
+};
+QUORVEL_REGISTER(ActionVariableOperationBase);
+
+template <class Operation>
+class VariableOperation : public ActionVariableOperationBase {
+public:
+  bool InstantExecute(const ActionContext& context) final {
+    // Counting in a global number is the commonest step of all, so that is done in place.
+    Variable* global = variable.variableType == VarType::GlobalVariable ? variable.global.Find() : nullptr;
+    if (global && global->type == DataType::Number) {
+      global->varNum.value = Operation()(global->varNum.value, value);
+      variable.global.RaiseChange();
+    } else {
+      variable.Set(Operation()(ReadNumber(variable, context.target), value), context.target);
+    }
+    return true;
+  }
+};
+
+class ActionVariableAdd final : public VariableOperation<std::plus<>> {};
+QUORVEL_REGISTER(ActionVariableAdd);
+
+class ActionVariableSubtract final : public VariableOperation<std::minus<>> {};
+QUORVEL_REGISTER(ActionVariableSubtract);
+
+class ActionVariableMultiply final : public VariableOperation<std::multiplies<>> {};
+QUORVEL_REGISTER(ActionVariableMultiply);
+
+class ActionVariableDivide final : public VariableOperation<std::divides<>> {};
+QUORVEL_REGISTER(ActionVariableDivide);
+
+class ActionVariableRandom final : public InstantAction {
+public:
+  enum class Step { Integer, Decimal };
+
+  float minValue = 0;
+  float maxValue = 10;  ///< Never drawn as an integer.
+  Step step = Step::Decimal;
+  VariableProperty variable;
+
+  static void Describe(TypeBuilder<ActionVariableRandom>& type) {
+    type.Field("minValue", &ActionVariableRandom::minValue)
+        .Field("maxValue", &ActionVariableRandom::maxValue)
+        .Field("step", &ActionVariableRandom::step)
+        .Field("variable", &ActionVariableRandom::variable);
+  }
+
+  void Perform(Handle<GameObject> invoker) override {
+    if (step == Step::Decimal) return variable.Set(Random().Range(minValue, maxValue), invoker);
+    variable.Set(Random().Range(TruncateToInt(minValue), TruncateToInt(maxValue)), invoker);
+  }
+};
+QUORVEL_REGISTER(ActionVariableRandom);
+
+/// Evaluates a math expression and saves it in variable Result.
+class ActionVariableMath final : public InstantAction {
+public:
+  std::string expression = "{0} + 1";  ///< {0} is the result's present value; {1} and {2} are the other variables.
+  VariableProperty result;
+  VariableProperty variable1;
+  VariableProperty variable2;
+
+  static void Describe(TypeBuilder<ActionVariableMath>& type) {
+    type.Field("expression", &ActionVariableMath::expression)
+        .Field("result", &ActionVariableMath::result)
+        .Field("variable1", &ActionVariableMath::variable1)
+        .Field("variable2", &ActionVariableMath::variable2);
+  }
+
+  void Perform(Handle<GameObject> invoker) override {
+    const auto literal = [&](auto& variable) { return ExpressionEvaluator::Literal(ReadNumber(variable, invoker)); };
+    const std::string numbers[] = {literal(result), literal(variable1), literal(variable2)};
+    result.Set(ExpressionEvaluator::Evaluate(Format(expression, numbers[0], numbers[1], numbers[2])), invoker);
+  }
+};
+QUORVEL_REGISTER(ActionVariableMath);
+
+}  // namespace
+}  // namespace quorvel
