@@ -19,8 +19,9 @@ std::string Repeated(std::string_view item, std::int64_t count) {
 /// One run of a list of that many steps; with one step, "per step" includes all that starting and ending a list costs.
 void AddToANamedGlobal(benchmark::State& state) {
   TestGame game;
-  game.WriteFile("Quorvel/Databases/DatabaseVariables.json",
-                 R"({"$type": "DatabaseVariables", "variables": {"references": [{"name": "Player_Points", "value": 0}]}})");
+  game.WriteFile(
+      "Quorvel/Databases/DatabaseVariables.json",
+      R"({"$type": "DatabaseVariables", "variables": {"references": [{"name": "Player_Points", "value": 0}]}})");
   const std::string steps =
       Repeated(R"({"$type": "ActionVariableAdd", "variable": {"global": "Player_Points"}})", state.range());
   game.LoadScene(R"({"name": "It", "components": [{"$type": "Actions", "actionsList": [)" + steps + "]}]}");

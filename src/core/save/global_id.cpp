@@ -15,23 +15,23 @@ std::uint64_t StableHash(std::string_view text) {
 }  // namespace
 
 void GlobalID::Describe(TypeBuilder<GlobalID>& type) {
-  // A copy takes over only an authored id. With a generated one it would push the original out of saved games.
+  // Only templates and scene files pass their ids on. A copy of a living object would push that out of saved games.
   type.Property(
-          "gid", [](GlobalID& self) { return self.gid == self.generated_ ? std::string() : self.gid; },
+          "gid", [](GlobalID& self) { return self.gameObject().IsTemplate() ? self.gid : std::string(); },
           [](GlobalID& self, std::string id) { self.gid = std::move(id); })
       .Reading("id", &GlobalID::GetID);
 }
 QUORVEL_REGISTER(GlobalID);
 
 const std::string& GlobalID::GetID() {
-  if (gid.empty()) gid = generated_ = NewGuid();
+  if (gid.empty()) gid = NewGuid();
   return gid;
 }
 
 void GlobalID::OnLoaded(const LoadInfo& info) {
   if (!info.inScene || !gid.empty()) return;
   RandomStream digits(StableHash(std::string(info.path) + Place()));
-  gid = generated_ = NewGuid(true, digits);
+  gid = NewGuid(true, digits);
 }
 
 }  // namespace quorvel

@@ -6,7 +6,7 @@ namespace quorvel {
 
 /// A component with an id that saved games know it by: the authored `gid`, or else a GUID. In a scene file that GUID
 /// follows from the component's place, so renaming or moving the object parts it from its saves. In a copy made at run
-/// time it is random.
+/// time it is random, unless its template has an authored one.
 class GlobalID : public Component {
 public:
   std::string gid;
@@ -21,9 +21,6 @@ public:
 
 protected:
   GlobalID() = default;
-
-private:
-  std::string generated_;
 };
 
 }  // namespace quorvel

@@ -11,7 +11,7 @@ namespace {
 
 SaveLoadManager& Saves() { return *SaveLoadManager::Instance(); }
 
-/// Waits for a load's callback, or for the news that none is coming. A load that was asked for during a save only
+/// Waits for the callback of a load, or until none can come. A load that was asked for during a save only
 /// begins after it, which is why the first test comes a frame later.
 Routine AwaitLoad(std::shared_ptr<bool> complete) {
   if (!*complete) co_yield Until([&] { return *complete || !Saves().IsLoading(); });

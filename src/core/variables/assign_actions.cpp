@@ -80,7 +80,8 @@ struct ActionVariablesAssignTexture2D final : Assignment<ActionVariablesAssignTe
 QUORVEL_REGISTER(ActionVariablesAssignTexture2D);
 
 AnyValue Itself(GameObject& object) { return object; }
-struct ActionVariablesAssignGameObject final : Assignment<ActionVariablesAssignGameObject, Handle<GameObject>, Itself> {};
+struct ActionVariablesAssignGameObject final : Assignment<ActionVariablesAssignGameObject, Handle<GameObject>, Itself> {
+};
 QUORVEL_REGISTER(ActionVariablesAssignGameObject);
 
 AnyValue NameOf(GameObject& object) { return object.name; }

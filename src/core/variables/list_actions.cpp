@@ -45,7 +45,8 @@ public:
   HelperListVariable listVariables;
 
   static void Describe(TypeBuilder<ActionListVariableClear>& type) {
-    type.Field("clear", &ActionListVariableClear::clear).Field("listVariables", &ActionListVariableClear::listVariables);
+    type.Field("clear", &ActionListVariableClear::clear)
+        .Field("listVariables", &ActionListVariableClear::listVariables);
   }
 
   void Perform(Handle<GameObject> invoker) override {
@@ -175,7 +176,6 @@ private:
     const Handle<GameObject> holder = source == whenVariable ? variable.Get(invoker).AsObject() : nullptr;
     return holder ? holder->GetComponent<T>() : nullptr;
   }
-
 };
 QUORVEL_REGISTER(ActionListVariableLoop);
 

@@ -5,6 +5,7 @@
 #include "core/services/database_general.h"
 #include "core/variables/variables_test.h"
 #include "engine/base/date_time.h"
+#include "engine/math/random.h"
 #include "engine/scene/instantiate.h"
 #include "engine/storage/key_value_store.h"
 
@@ -74,6 +75,7 @@ protected:
 
   void RestartInMenu() {
     Restart();
+    Random() = RandomStream(99);
     Enter("Menu");
   }
 
@@ -172,11 +174,11 @@ TEST_F(Saving, WhatALoadTearsDownIsForgotten) {
   EXPECT_EQ(VariablesManager::GetLocal(Find("Chest"), "open"), false);
 }
 
-TEST_F(Saving, ACopyDoesNotTakeOverAGeneratedId) {
+TEST_F(Saving, ACopyDoesNotTakeOverTheIdOfALivingObject) {
   GlobalID& original = Find<GlobalID>("Door");
   EXPECT_THAT(original.GetID(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
   EXPECT_NE(Instantiate(original)->GetID(), original.GetID());
-  EXPECT_EQ(Instantiate(Find<GlobalID>("Crate"))->GetID(), "crate");
+  EXPECT_EQ(Find<GlobalID>("Crate").GetID(), "crate");
 }
 
 TEST_F(Saving, ALoadServesLowPrioritiesFirstAndThoseThatItCreates) {
@@ -187,7 +189,8 @@ TEST_F(Saving, ALoadServesLowPrioritiesFirstAndThoseThatItCreates) {
     Saves().Initialize(counter, priority);
     return counter;
   };
-  for (const char* name : {"high", "low", "late"}) SettingsStore().SetString(fmt::format("gamedata:01:counter:{}", name), "5");
+  for (const char* name : {"high", "low", "late"})
+    SettingsStore().SetString(fmt::format("gamedata:01:counter:{}", name), "5");
 
   std::string order;
   Counter* late = nullptr;

@@ -89,8 +89,8 @@ TEST_F(Stores, OnlyReadingMovesAListsIterator) {
 
   list.iterator = 0;
   for (const int number : {10, 11, 12}) list.Push(number);
-  const std::pair<Position, int> reads[] = {{Position::Next, 11},     {Position::Next, 12},    {Position::Next, 10},
-                                            {Position::Previous, 12}, {Position::First, 10},   {Position::Last, 12},
+  const std::pair<Position, int> reads[] = {{Position::Next, 11},     {Position::Next, 12},  {Position::Next, 10},
+                                            {Position::Previous, 12}, {Position::First, 10}, {Position::Last, 12},
                                             {Position::Current, 12}};
   for (const auto& [position, expected] : reads) EXPECT_EQ(list.Get(position)->Get(), expected);
   EXPECT_FALSE(list.Get(Position::Index, 3));

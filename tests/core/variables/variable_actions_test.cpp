@@ -144,8 +144,10 @@ TEST_F(VariableActions, ConditionsAnswer) {
   const std::pair<const char*, bool> cases[] = {
       {R"("ConditionVariableNumber", "variable": {"global": "n"}, "compareTo": 4.000001)", true},
       {R"("ConditionVariableNumber", "variable": {"global": "n"}, "comparison": "Less", "compareTo": 4)", false},
-      {R"("ConditionVariableNumber", "variable": {"global": "n"}, "comparison": "GreaterOrEqual", "compareTo": 4)", true},
-      {R"("ConditionVariableNumber", "variable": {"global": "half"}, "comparison": "EqualInteger", "compareTo": 2)", true},
+      {R"("ConditionVariableNumber", "variable": {"global": "n"}, "comparison": "GreaterOrEqual", "compareTo": 4)",
+       true},
+      {R"("ConditionVariableNumber", "variable": {"global": "half"}, "comparison": "EqualInteger", "compareTo": 2)",
+       true},
       {R"("ConditionVariableNumber", "variable": {"global": "missing"})", true},
       {R"("ConditionVariableNumber", "variable": {"global": "word"})", false},
       {R"("ConditionVariableBool", "variable": {"global": "flag"}, "comparison": "Less")", true},
@@ -172,9 +174,10 @@ TEST_F(VariableActions, ConditionsAnswer) {
 TEST_F(VariableActions, TheChangeSourceHearsEveryScope) {
   std::string triggers;
   for (const char* variable : {R"({"global": "flag"})", R"({"local": "visits", "on": "#a"})", R"({"list": "#list"})"}) {
-    triggers += fmt::format(R"({{"$type": "Trigger", "igniters": {{"All": {{"$type": "IgniterVariable", "variable": {}}}}},
+    triggers +=
+        fmt::format(R"({{"$type": "Trigger", "igniters": {{"All": {{"$type": "IgniterVariable", "variable": {}}}}},
       "items": [{{"actions": [{{"$type": "ActionVariableAdd", "variable": {{"global": "n"}}}}]}}]}},)",
-                            variable);
+                    variable);
   }
   triggers.pop_back();
   Load(triggers);
