@@ -2,6 +2,7 @@
 
 #include "engine/base/utf8.h"
 #include "engine/input/input.h"
+#include "engine/window/window.h"
 
 namespace quorvel {
 namespace {
@@ -100,6 +101,7 @@ void InputField::OnDeselect() {
 void InputField::Present() {
   Selectable::Present();
   const bool editing = IsSelected() && IsInteractable();
+  if (editing) Window::RequestKeyboard();
   if (placeholder) placeholder->SetEnabled(text.empty());
   if (caret) caret->SetEnabled(editing && Repeat(Time::RealNow() - blinkStart_, kBlinkPeriod) < kBlinkPeriod / 2);
   if (!textComponent) return;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/utf8.h"
@@ -21,6 +23,9 @@ struct NativeWindow {
   Resolution resolution;
   bool fullScreen = false;
   int swapInterval = -1;
+  bool keyboardShown = false;
+
+  bool keyboardRequested = false;
 };
 
 NativeWindow window;
@@ -47,6 +52,12 @@ void FollowScreen() {
     SDL_SetWindowFullscreen(window.handle, window.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!window.fullScreen) SDL_SetWindowSize(window.handle, wanted.width, wanted.height);
   }
+}
+
+void FollowKeyboardRequest() {
+  const bool wanted = std::exchange(window.keyboardRequested, false);
+  if (!SDL_HasScreenKeyboardSupport() || std::exchange(window.keyboardShown, wanted) == wanted) return;
+  wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 void OnWindowEvent(const SDL_WindowEvent& event) {
@@ -109,6 +120,7 @@ Resolution Window::DrawableSize() {
 bool Window::PumpEvents() {
   if (!window.shown) return true;
   FollowScreen();
+  FollowKeyboardRequest();
   Cursor::ApplyTo(window.handle);
 
   bool staysOpen = true;
@@ -121,6 +133,8 @@ bool Window::PumpEvents() {
   }
   return staysOpen;
 }
+
+void Window::RequestKeyboard() { window.keyboardRequested = true; }
 
 void Window::Present(int vSyncCount) {
   if (!window.shown) return;

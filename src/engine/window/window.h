@@ -25,6 +25,9 @@ struct Window {
   /// False when the player has asked to close the window.
   static bool PumpEvents();
 
+  /// Call in every frame in which text is being edited: a device without keys shows its keyboard for that long.
+  static void RequestKeyboard();
+
   /// Shows what was drawn, after waiting for that many refreshes of the display.
   static void Present(int vSyncCount);
 };
