@@ -28,8 +28,11 @@ void RunGallery(benchmark::State& state, void (*change)(GameObject& bar, int per
 }
 
 BENCHMARK_CAPTURE(RunGallery, AtRest, [](GameObject&, int) {});
-BENCHMARK_CAPTURE(RunGallery, BarMoving, [](GameObject& bar, int percent) { bar.GetComponent<Image>()->fillAmount = static_cast<float>(percent) / 100; });
-BENCHMARK_CAPTURE(RunGallery, TextChanging, [](GameObject& bar, int percent) { bar.GetComponent<Text>()->text = std::to_string(percent); });
+BENCHMARK_CAPTURE(RunGallery, BarMoving, [](GameObject& bar, int percent) {
+  bar.GetComponent<Image>()->fillAmount = static_cast<float>(percent) / 100;
+});
+BENCHMARK_CAPTURE(RunGallery, TextChanging,
+                  [](GameObject& bar, int percent) { bar.GetComponent<Text>()->text = std::to_string(percent); });
 
 }  // namespace
 }  // namespace quorvel

@@ -1,14 +1,13 @@
 #include "engine/application/script_commands.h"
 
 #include "engine/application/field_query.h"
+#include "engine/application/script_point.h"
 #include "engine/base/format.h"
 #include "engine/base/suggest.h"
 #include "engine/content/scenes.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/drawing.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
-#include "engine/window/screen.h"
+#include "engine/ui/event_system.h"
 
 namespace quorvel {
 namespace {
@@ -65,7 +64,7 @@ ScriptCommand ReadType(ScriptWords& words) {
 
 ScriptCommand ReadMouse(ScriptWords& words) {
   const std::string_view verb = words.TakeOneOf({"move", "down", "up", "wheel"});
-  if (verb == "move") return [point = words.TakePoint()](ScriptHost&) { InputQueue::MoveMouse(point); };
+  if (verb == "move") return [point = ScriptPoint(words)](ScriptHost&) { InputQueue::MoveMouse(point.Find()); };
   if (verb == "wheel")
     return [turn = words.TakeFloat("a number of notches")](ScriptHost&) { InputQueue::TurnWheel(turn); };
   return PlayKey(verb, MouseButtonKey(words.TakeInt("a button", 0, kMouseButtonCount - 1)));
@@ -75,41 +74,29 @@ ScriptCommand ReadTouch(ScriptWords& words) {
   const int finger = words.TakeInt("a finger", 0, kMaxFinger);
   const std::string_view verb = words.TakeOneOf({"down", "move", "up"});
   const TouchPhase phase = verb == "down" ? TouchPhase::Began : verb == "move" ? TouchPhase::Moved : TouchPhase::Ended;
-  std::optional<Vector2> point;
-  if (verb != "up" || !words.IsEmpty()) point = words.TakePoint();
-  return [=](ScriptHost&) { InputQueue::SetTouch(finger, phase, point); };
+  std::optional<ScriptPoint> point;
+  if (verb != "up" || !words.IsEmpty()) point.emplace(words);
+  return [=](ScriptHost&) { InputQueue::SetTouch(finger, phase, point ? std::optional(point->Find()) : std::nullopt); };
 }
 
-/// By its name or, failing that, by the text that it shows.
-Vector2 FindScreenPoint(const std::string& name) {
-  Handle<GameObject> found =
-      FindObject([&](GameObject& object) { return HasName(object, name) && object.GetComponent<UIBehaviour>(); });
-  if (!found) {
-    found = FindObject([&](GameObject& object) {
-      const Handle<Text> label = object.GetComponent<Text>();
-      return label && label->text == name;
-    });
-  }
-  if (!found) throw Error("there is no active UI object \"{}\"", name);
-
-  RectTransform& rect = found->GetComponent<UIBehaviour>()->GetRectTransform();
-  rect.RebuildLayout();
-  const Vector2 point = rect.ScreenRect().Center();
-  if (!rect.RootCanvas() || !Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(point)) {
-    throw Error("\"{}\" is not on the screen", name);
-  }
-  return point;
-}
-
+/// On a phone the left button stands for a finger, and holding it for the right one.
 ScriptCommand ReadClick(ScriptWords& words) {
-  return [name = words.TakeText("the name of a UI object")](ScriptHost& host) {
+  const bool right = words.Count() == 2 && words[0] == "right" && words[1].starts_with('"');
+  if (right) words.TakeOneOf({"right"});
+  const std::string name = words.TakeText("the name of a UI object");
+  if (name.empty()) throw Error("expected the name of a UI object");
+  return [right, point = ScriptPoint(name)](ScriptHost& host) {
     DeliverInput(host);
-    InputQueue::MoveMouse(FindScreenPoint(name), Vector2());
+    InputQueue::MoveMouse(point.Find(), Vector2());
     DeliverInput(host);
-    for (const bool held : {true, false}) {
-      InputQueue::SetKey(KeyCode::Mouse0, held);
-      DeliverInput(host);
-    }
+    const bool longPress = right && Input::IsMobile();
+    const KeyCode button = right && !longPress ? KeyCode::Mouse1 : KeyCode::Mouse0;
+    InputQueue::SetKey(button, true);
+    DeliverInput(host);
+    const float release = Time::RealNow() + StandaloneInputModule::CurrentSettings().longPressTime;
+    while (longPress && Time::RealNow() <= release) Step(host);
+    InputQueue::SetKey(button, false);
+    DeliverInput(host);
   };
 }
 

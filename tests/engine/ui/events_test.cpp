@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/application/script.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -105,6 +108,30 @@ TEST_F(UiEventsTest, ALongPressIsARightClickForThoseWhoTakeOne) {
   SetFinger(0, TouchPhase::Began, CenterOf("Go"));
   SetFinger(0, TouchPhase::Canceled, CenterOf("Go"));
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiEventsTest, AScriptClicksAndDragsByNameOnBothPlatforms) {
+  struct Host final : ScriptHost {
+    explicit Host(TestGame& game) : game(game) {}
+    bool Step() override { return game.Step(), true; }
+    TestGame& game;
+  } host(*this);
+
+  for (const Platform platform : {Platform::Desktop, Platform::Mobile}) {
+    Input::SetPlatform(platform);
+    Show(Themed("Button", "A", {0, 200}) + R"(, { "template": "UI/Dimmer" },)" +
+         Themed("Slot", "A", {-200, 0}, kLogged) + "," + Themed("Slot", "B", {200, 0}, kLogged));
+    Script("", R"(click "A"
+                  click right "A"
+                  touch 1 down "B"
+                  wait 1
+                  touch 1 move "B" -4.5 0.5
+                  wait 1
+                  touch 1 up
+                  wait 1)")
+        .Play(host);
+    EXPECT_THAT(FindComponent<PointerLog>()->Take(), testing::ContainsRegex("^enter click [a-z ]*right .*drop:B"));
+  }
 }
 
 TEST_F(UiEventsTest, OnScreenControlsWorkTogetherAndLetGoWhenHidden) {
