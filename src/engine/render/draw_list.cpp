@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/graphics/color_space.h"
+#include "engine/render/environment.h"
 #include "engine/render/frustum.h"
 #include "engine/render/reflection_probe.h"
 #include "engine/render/renderer.h"
@@ -15,6 +16,12 @@ bool HasHoles(const Material& material) { return material.alphaCutoff > 0 || mat
 
 /// Whether the material's shadow is just that of its triangles.
 bool IsSolid(const Material& material) { return material.blend == BlendMode::Opaque && !HasHoles(material); }
+
+bool IsDistantDetail(const Bounds& bounds, const View& view) {
+  constexpr float kDetailSize = 1.5f;  // From corner to corner of the box.
+  return !view.IsOrthographic() && Length(bounds.Size()) < kDetailSize &&
+         Distance(bounds.Center(), view.position) > RenderSettings::Current().detailDistance;
+}
 
 /// Mostly different for states that differ. A clash costs a draw call and nothing else.
 uint64_t Hash(const SurfaceState& state, const SubMesh& range) {
@@ -78,6 +85,8 @@ void DrawList::Gather(const View& view, Purpose purpose, float smallest) {
 
 void DrawList::AddMesh(const Renderer& renderer, const Mesh& mesh, const Matrix4& toWorld,
                        std::optional<size_t> firstBone) {
+  if (IsDistantDetail(bounds_, view_)) return;
+
   Item item;
   item.state.mesh = &mesh;
   item.state.skinned = firstBone.has_value();

@@ -35,6 +35,7 @@ void Environment::Describe(TypeBuilder<Environment>& type) {
   type.Field("ambientGroundColor", &Environment::ambientGroundColor);
   type.Field("ambientIntensity", &Environment::ambientIntensity);
   type.Field("shadowDistance", &Environment::shadowDistance);
+  type.Field("detailDistance", &Environment::detailDistance);
   type.Field("lightFollowsFog", &Environment::lightFollowsFog);
   type.Field("daylightFogColor", &Environment::daylightFogColor);
 }

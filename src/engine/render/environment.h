@@ -21,6 +21,7 @@ struct RenderSettings {
   float ambientIntensity = 1;
 
   float shadowDistance = 55;  ///< Metres from the camera. The nearer, the sharper.
+  float detailDistance = 45;  ///< Metres beyond which meshes as small as a tuft of grass are left out.
 
   /// How far the sky, the sun and the ambient light darken and turn with the fog's colour, from 0 to 1. With it, a
   /// day cycle that changes nothing but the fog brings night.

@@ -23,7 +23,7 @@ void main() {
   color = mix(color, min(glowColor.rgb * 1.5, 1.0),
               smoothstep(0.99935, 0.9995, toward) * min(toSun.w * 2.0, 1.0) * aboveHaze);
 
-  vec2 overhead = direction.xz / (max(direction.y, 0.0) + 0.22) * 0.16 + vec2(uDrift, 0.0);
+  vec2 overhead = direction.xz / (max(direction.y, 0.0) + 0.16) * 0.19 + vec2(uDrift, 0.0);
   float depth = texture(_MainTex, overhead).r - mix(0.85, 0.2, horizonColor.w);
   vec3 bright = mix(min(horizonColor.rgb * 1.25, 1.0), glowColor.rgb, 0.45 * toSun.w * max(toward * 0.5 + 0.5, 0.0));
   vec3 cloud = mix(bright, mix(bright, zenithColor.rgb, 0.3), smoothstep(0.04, 0.22, depth));
