@@ -16,9 +16,9 @@ struct Gait {
   float lean, armSwing, elbow;
 };
 
-constexpr Gait kStroll{1.2f, 1.0f, 0.56f, 0.07f, 0.875f, 0.016f, 2, 16, 18};
-constexpr Gait kWalk{2, 0.76f, 0.52f, 0.1f, 0.86f, 0.022f, 5, 27, 32};
-constexpr Gait kRun{4, 0.62f, 0.31f, 0.27f, 0.865f, -0.03f, 15, 44, 85};
+constexpr Gait kStroll{1.2f, 1.0f, 0.56f, 0.06f, 0.895f, 0.018f, 2, 16, 18};
+constexpr Gait kWalk{2, 0.76f, 0.52f, 0.09f, 0.882f, 0.026f, 5, 27, 32};
+constexpr Gait kRun{4, 0.62f, 0.31f, 0.27f, 0.878f, -0.022f, 18, 44, 85};
 constexpr Gait kSprint{6, 0.52f, 0.26f, 0.34f, 0.845f, -0.03f, 26, 58, 90};
 constexpr Gait kShamble{1.4f, 1.0f, 0.58f, 0.05f, 0.835f, 0.015f, 22, 0, 0};
 constexpr Gait kProwl{4.5f, 0.52f, 0.33f, 0.24f, 0.78f, -0.035f, 42, 30, 45};
@@ -27,7 +27,7 @@ constexpr Gait kStomp{1.6f, 0.95f, 0.54f, 0.17f, 0.815f, 0.035f, 14, 24, 42};
 /// A foot at `phase` of its own cycle: x is the distance along the way, y the height, z the pitch.
 Vector3 Stride(const Gait& gait, float phase) {
   const float travel = gait.speed * gait.cycle * gait.contact;
-  const float front = travel * 0.43f, back = front - travel;
+  const float front = travel * 0.41f, back = front - travel;
   constexpr float kHeelStrike = -16, kToeOff = 42;
   if (phase < gait.contact) {
     const float t = phase / gait.contact;
@@ -55,7 +55,7 @@ Pose Going(const Gait& gait, float heading, float phase) {
   const float lean = gait.lean * (0.3f + 0.7f * Cos(heading));
   Pose pose =
       Pose()
-          .Pelvis({-0.012f * Cos(midStance), gait.hipHeight - 0.02f * sideways + gait.bob * Cos(2 * midStance), 0},
+          .Pelvis({-0.012f * Cos(midStance), gait.hipHeight - 0.04f * sideways + gait.bob * Cos(2 * midStance), 0},
                   {0, -3 * swing, 0})
           .Torso(lean + Cos(2 * midStance) * 1.5f, gait.armSwing * 0.33f * swing + line * 0.15f,
                  -gait.lean * 0.4f * Sin(heading))
