@@ -52,12 +52,11 @@ Paint GroundPaint(const Terrain& terrain, const Face& face) {
   Paint paint = Mix(terrain.turf, terrain.patches, glm::smoothstep(-0.2f, 0.7f, Hills(place, 11, 3)));
   paint = Mix(paint, terrain.uplands, glm::clamp(center.y / terrain.uplandHeight, 0.0f, 1.0f));
   for (const Trail& trail : terrain.trails) paint = Mix(paint, trail.paint, Wear(trail, place));
-  return paint * (1 + 0.022f * Hash(center));
+  return paint * (1 + 0.035f * Hash(center));
 }
 
-bool IsFertile(const Terrain& terrain, Vector2 place) {
-  for (const Trail& trail : terrain.trails) {
-    if (Wear(trail, place) > 0.3f) return false;
+bool Suits(const Terrain& terrain, const Scatter& scatter, Vector2 place) {
+for (const Trail& trail : terrain.trails) { if (!scatter.onTrails && Wear(trail, place) > 0.3f) return false;
   }
   const auto rise = [&](Vector2 step) { return terrain.height(place + step) - terrain.height(place - step); };
   return glm::degrees(std::atan(std::hypot(rise({0.5f, 0}), rise({0, 0.5f})))) < terrain.rockSlope;
@@ -96,7 +95,7 @@ Model BuildScenery(std::string path, const Terrain& terrain, const std::vector<S
       for (int column = 1; column < cells.x; ++column) {
         const Vector3 root = GridPoint(terrain, scatter.spacing, 0.45f, column, row, seed);
         const Vector2 place{root.x, root.z};
-        if (dice.Between(0, 1) >= scatter.density(place) || !IsFertile(terrain, place)) continue;
+        if (dice.Between(0, 1) >= scatter.density(place) || !Suits(terrain, scatter, place)) continue;
         const Shape& shape = scatter.shapes[(column + row * 7) % scatter.shapes.size()];
         const float size = dice.Between(0.75f, 1.3f), heading = dice.Between(0, 360);
         chunks.At(place) += shape.Scale(size).Turn(0, heading, 0).Move(root);
