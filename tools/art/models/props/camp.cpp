@@ -99,8 +99,10 @@ Shape Pavilion() {
   for (Face& face : tent.faces) {
     const Vector3 center = face.Center();
     const bool striped = std::lround(std::atan2(center.x, center.z) / kPi * 6) % 2 != 0;
-    if (center.y > 1.9f) face.paint = kRed * (striped ? 0.72f : 0.64f);
- else if (striped) face.paint = kCanvas * 0.9f;
+    if (center.y > 1.9f)
+      face.paint = kRed * (striped ? 0.72f : 0.64f);
+    else if (striped)
+      face.paint = kCanvas * 0.9f;
   }
   const Shape door = Slab({{-0.55f, 0}, {0.55f, 0}, {0, 1.95f}}, 0.08f, kSoot * 1.3f).Turn(4, 0, 0).Move(0, 0, -2.21f);
   return tent + door + Rod({0, 4, 0}, {0, 4.9f, 0}, 0.03f, kWoodDark) +

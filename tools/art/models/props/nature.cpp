@@ -98,17 +98,19 @@ Shape Cliff(Vector3 size, int seed) {
   };
   const float top = size.y;
   Shape rock = Loft(outline, {level(-1, 0.45f, kStoneDark),
-                                    level(top * 0.26f, 0.15f, Mix(kStoneDark, kStone, 0.4f)),
-                                    level(top * 0.34f, -0.12f, kStone),
-                                    level(top * 0.6f, 0.08f, kStone * 0.93f),
-                                    level(top * 0.68f, -0.18f, kStone * 1.08f),
-                                    level(top - 0.45f, -0.1f, kStone),
-                                    level(top - 0.25f, 0.12f, kDirt * 0.65f),
-                                    level(top, 0.05f, kGrass),
-                                    {top, size.x / 3, size.z / 3, kGrass}, {top, size.x / 6, size.z / 6, kGrass}, {top, 0, 0, kGrass}});
-for (Face& face : rock.faces) {
- if (face.paint == kGrass) face.paint = Mix(kMoss, kGrass, 0.6f + 0.4f * Hash(face.Center()));
-}
+                              level(top * 0.26f, 0.15f, Mix(kStoneDark, kStone, 0.4f)),
+                              level(top * 0.34f, -0.12f, kStone),
+                              level(top * 0.6f, 0.08f, kStone * 0.93f),
+                              level(top * 0.68f, -0.18f, kStone * 1.08f),
+                              level(top - 0.45f, -0.1f, kStone),
+                              level(top - 0.25f, 0.12f, kDirt * 0.65f),
+                              level(top, 0.05f, kGrass),
+                              {top, size.x / 3, size.z / 3, kGrass},
+                              {top, size.x / 6, size.z / 6, kGrass},
+                              {top, 0, 0, kGrass}});
+  for (Face& face : rock.faces) {
+    if (face.paint == kGrass) face.paint = Mix(kMoss, kGrass, 0.6f + 0.4f * Hash(face.Center()));
+  }
   return rock.Warp([&](Vector3 at) {
     if (at.x == 0 && at.z == 0) return at;
     const float column = Hash(glm::round(at / size * 7.0f) * Vector3(1, 0, 1), seed), rough = at.y < top - 0.5f ? 1 : 0;

@@ -19,11 +19,15 @@ Models Clearing(const std::string& name, Vector2 floor, Terrain terrain) {
   const Scatter rocks{{Crag({1.5f, 1.2f, 1.2f}, 1), Boulder({0.9f, 0.6f, 0.7f}, 2)}, 8, [=](Vector2 place) {
                         return outside(place) > 2 ? 0.3f : 0;
                       }};
-  const Scatter tufts{{Tuft(5, 0.15f), Tuft(7, 0.3f), Tuft(4, 0.1f)}, 1.6f,
-                      [=](Vector2 place) { return outside(place) > 3 ? 0 : 0.45f + Hills(place, 7, 4); }};
+  const Scatter tufts{{Tuft(5, 0.15f), Tuft(7, 0.3f), Tuft(4, 0.1f)}, 1.6f, [=](Vector2 place) {
+                        return outside(place) > 3 ? 0 : 0.45f + Hills(place, 7, 4);
+                      }};
   const Shape pebble = Boulder({0.11f, 0.05f, 0.09f}, 3, Mix(kStone, kDirt, 0.5f));
-const Scatter pebbles{{pebble, pebble.Scale(0.6f), pebble + pebble.Scale(0.5f).Move(0.22f, 0, 0)}, 1.6f, [=](Vector2 place) { return outside(place) > 0 ? 0 : 0.2f; }, true};
-return {BuildGround("Terrain/" + name, terrain),
+  const Scatter pebbles{{pebble, pebble.Scale(0.6f), pebble + pebble.Scale(0.5f).Move(0.22f, 0, 0)},
+                        1.6f,
+                        [=](Vector2 place) { return outside(place) > 0 ? 0 : 0.2f; },
+                        true};
+  return {BuildGround("Terrain/" + name, terrain),
           BuildScenery("Terrain/" + name + "Scenery", terrain, {pines, rocks, tufts, pebbles})};
 }
 
@@ -49,7 +53,9 @@ Models OutpostGround() {
 }
 
 Models MenuGround() {
-  return Clearing("Glade", {12, 12}, {.low = {-54, -36}, .high = {54, 54}, .trails = {{{{0, 0}}, 5}}});
+  return Clearing(
+      "Glade", {12, 12},
+      {.low = {-54, -36}, .high = {54, 54}, .cell = 1, .turf = 0x68994a, .patches = kGrass, .trails = {{{{0, 0}}, 5}}});
 }
 
 }  // namespace quorvel::art

@@ -56,7 +56,8 @@ Paint GroundPaint(const Terrain& terrain, const Face& face) {
 }
 
 bool Suits(const Terrain& terrain, const Scatter& scatter, Vector2 place) {
-for (const Trail& trail : terrain.trails) { if (!scatter.onTrails && Wear(trail, place) > 0.3f) return false;
+  for (const Trail& trail : terrain.trails) {
+    if (!scatter.onTrails && Wear(trail, place) > 0.3f) return false;
   }
   const auto rise = [&](Vector2 step) { return terrain.height(place + step) - terrain.height(place - step); };
   return glm::degrees(std::atan(std::hypot(rise({0.5f, 0}), rise({0, 0.5f})))) < terrain.rockSlope;

@@ -34,7 +34,7 @@ struct Scatter {
   std::vector<Shape> shapes;              ///< One is picked for each place, and turned and sized at random.
   float spacing;                          ///< Metres between the places that are tried.
   std::function<float(Vector2)> density;  ///< The chance that a place is taken. Bare rock never is.
- bool onTrails = false;
+  bool onTrails = false;
 };
 
 /// The scenery, merged into a few nodes like those of the ground.
