@@ -5,8 +5,6 @@ namespace quorvel {
 void Sprite::Describe(TypeBuilder<Sprite>& type) {
   type.Field("texture", &Sprite::texture);
   type.Field("rect", &Sprite::rect);
-  type.Field("border", &Sprite::border);
-  type.Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
 }
 
 Rect Sprite::PixelRect() const {

@@ -9,9 +9,7 @@ namespace quorvel {
 class Sprite final : public Asset {
 public:
   Handle<Texture2D> texture;
-  Rect rect;                  ///< Pixels from the picture's upper left; without a size, the whole picture.
-  Vector4 border{0};          ///< Left, bottom, right and top pixels that keep their size when the sprite is sliced.
-  float pixelsPerUnit = 100;  ///< At 100, a pixel of the picture is one unit of a canvas.
+  Rect rect;  ///< Pixels from the picture's upper left; without a size, the whole picture.
 
   static void Describe(TypeBuilder<Sprite>& type);
 
