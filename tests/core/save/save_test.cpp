@@ -8,6 +8,7 @@
 #include "engine/math/random.h"
 #include "engine/scene/instantiate.h"
 #include "engine/storage/key_value_store.h"
+#include "support/full_disk.h"
 
 namespace quorvel {
 namespace {
@@ -238,6 +239,22 @@ TEST_F(Saving, AFailedSaveLeavesTheProfileAsItWas) {
   EXPECT_EQ(provider->texts, before);
   EXPECT_EQ(Saves().GetProfileInfo(1)->date, "2031-03-09 10:05:00");
   EXPECT_EQ(Saves().GetSavesCount(), 1);
+}
+
+TEST_F(Saving, ASaveToAFullDiskIsLoggedAndLosesNothing) {
+  SetGold(10);
+  Saves().Save(1);
+  SetGold(50);
+  Find("Door").AddComponent<ListVariables>()->type = DataType::String;
+  Step();
+  Find<ListVariables>("Door").Push(std::string(1 << 20, 'x'));
+  {
+    const FullDisk full;
+    Saves().Save(1);
+  }
+  EXPECT_THAT(TakeProblems(), testing::Contains(testing::HasSubstr("Profile 1 was not saved")));
+  Load(1);
+  EXPECT_EQ(Number("gold"), 10);
 }
 
 TEST_F(Saving, BrokenTextsAreLoggedAndSkipped) {

@@ -1,17 +1,16 @@
 #include "engine/storage/key_value_store.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/storage/data_folder.h"
+#include "support/full_disk.h"
 
 namespace quorvel {
 namespace {
@@ -19,24 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// While it lives, no file of this process can grow past 64 KiB.
-class FullDisk {
-public:
-  FullDisk() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &oldLimit_);
-    const rlimit limit{64 << 10, oldLimit_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &oldLimit_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
-private:
-  void (*oldHandler_)(int);
-  rlimit oldLimit_{};
-};
 
 class StoreTest : public testing::Test {
 protected:
