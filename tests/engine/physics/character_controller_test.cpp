@@ -1,4 +1,6 @@
+#include "engine/math/random.h"
 #include "engine/physics/listeners.h"
+#include "engine/physics/physics.h"
 #include "support/game_test.h"
 #include "support/physics_scenes.h"
 
@@ -155,6 +157,28 @@ TEST_F(ControllerTest, IsNotPressedThroughAWall) {
   for (int frame = 0; frame < 60; ++frame) {
     bully.transform().SetPosition(victim.transform().Position() + kBack * 0.05f);
     ASSERT_LT(Walk(victim, kZero, 1).z, 0.8f);
+  }
+}
+
+TEST_F(ControllerTest, NeverEndsInsideAnythingWhenRunningAndJumpingThroughRubble) {
+  RandomStream random(7);
+  AddTerrain(40, [](float x, float z) { return std::sin(x * 1.3f) * std::cos(z) + std::max(x * x + z * z - 150, 0.f); });
+  for (int i = 0; i < 60; ++i) {
+    AddBox(Flat(random.InsideUnitSphere()) * 12.f, kOne * 1.5f + random.InsideUnitSphere(), random.OnUnitSphere() * 90.f);
+  }
+  CharacterController& controller = AddController({0, 4, 0});
+  Vector3 run;
+  float fall = 0;
+  for (int frame = 0; frame < 20000; ++frame) {
+    if (frame % 25 == 0) run = Flat(random.OnUnitSphere()) * (frame % 500 == 0 ? 90.f : 6.f);
+    fall = controller.IsGrounded() ? (frame % 90 == 0 ? 6 : -9.8f) : fall - 9.81f * kFrame;
+    if (frame == 0) Step();
+    controller.Move((run + kUp * fall) * kFrame);
+    const Vector3 feet = controller.transform().Position();
+    Handle<Collider> found[2];
+    ASSERT_EQ(Physics::OverlapCapsule(feet + kUp * 0.3f, feet + kUp * 1.7f, 0.3f, found).size(), 1u) << frame;
+    ASSERT_GT(feet.y, -1.1f) << frame;
+    ASSERT_GT(fall, -25) << "caught without footing, frame " << frame;
   }
 }
 
