@@ -91,7 +91,8 @@ void ColliderSet::Flush() {
   }
   stale_.clear();
   still_.Balance();
-  mobile_.Balance();
+  bodies_.Balance();
+  walkers_.Balance();
 }
 
 void ColliderSet::Poll() {
@@ -148,7 +149,7 @@ void ColliderSet::ShapeMesh(ColliderEntry& entry, const Vector3& scale) {
 }
 
 void ColliderSet::Sort(ColliderEntry& entry) {
-  BoundsTree* tree = !entry.hasShape ? nullptr : entry.IsMobile() ? &mobile_ : &still_;
+  BoundsTree* tree = !entry.hasShape ? nullptr : entry.walks ? &walkers_ : entry.body ? &bodies_ : &still_;
   if (tree == entry.tree_) {
     if (tree) tree->Update(entry.leaf_, entry.bounds);
     return;
@@ -161,8 +162,9 @@ void ColliderSet::Sort(ColliderEntry& entry) {
 std::span<ColliderEntry* const> ColliderSet::Find(const Bounds& region, Among among) {
   Flush();
   found_.clear();
-  if (among == Among::All) still_.Find(region, found_);
-  mobile_.Find(region, found_);
+  if (among != Among::Mobile) still_.Find(region, found_);
+  bodies_.Find(region, found_);
+  if (among != Among::AllButWalkers) walkers_.Find(region, found_);
   std::erase_if(found_, [&](const ColliderEntry* entry) { return !geometry::Intersect(entry->bounds, region); });
   return found_;
 }
@@ -170,15 +172,14 @@ std::span<ColliderEntry* const> ColliderSet::Find(const Bounds& region, Among am
 std::span<ColliderEntry* const> ColliderSet::FindAlong(const Ray& ray, float length, float radius) {
   Flush();
   found_.clear();
-  still_.FindAlong(ray, length, radius, found_);
-  mobile_.FindAlong(ray, length, radius, found_);
+  for (const BoundsTree* tree : {&still_, &bodies_, &walkers_}) tree->FindAlong(ray, length, radius, found_);
   return found_;
 }
 
 std::optional<float> ColliderSet::GroundHeight(const Vector3& point, float reach) {
   const Bounds column{point - kUp * reach, point + kUp * reach};
   pieces_.clear();
-  for (const ColliderEntry* entry : Find(column)) {
+  for (const ColliderEntry* entry : Find(column, Among::AllButWalkers)) {
     if (entry->IsScenery()) CollectPieces(entry->shape, column, kZero, pieces_);
   }
   std::optional<float> height;

@@ -49,7 +49,7 @@ private:
 /// Every enabled collider, sorted by where it is. Changes are noted, and worked in before the next search.
 class ColliderSet {
 public:
-  enum class Among { All, Mobile };
+  enum class Among { All, Mobile, AllButWalkers };
 
   static ColliderSet& Get();
 
@@ -83,7 +83,7 @@ private:
   std::vector<std::unique_ptr<ColliderEntry>> entries_;
   std::vector<ColliderEntry*> stale_, found_;
   std::vector<geometry::Convex> pieces_;
-  BoundsTree still_{0.01f}, mobile_{0.2f};
+  BoundsTree still_{0.01f}, bodies_{0.2f}, walkers_{0.2f};
   std::unordered_map<int, geometry::TriangleMesh> meshes_;  // By the mesh's instance id.
   int membership_ = 0;
 };

@@ -162,9 +162,11 @@ TEST_F(ControllerTest, IsNotPressedThroughAWall) {
 
 TEST_F(ControllerTest, NeverEndsInsideAnythingWhenRunningAndJumpingThroughRubble) {
   RandomStream random(7);
-  AddTerrain(40, [](float x, float z) { return std::sin(x * 1.3f) * std::cos(z) + std::max(x * x + z * z - 150, 0.f); });
+  AddTerrain(40,
+             [](float x, float z) { return std::sin(x * 1.3f) * std::cos(z) + std::max(x * x + z * z - 150, 0.f); });
   for (int i = 0; i < 60; ++i) {
-    AddBox(Flat(random.InsideUnitSphere()) * 12.f, kOne * 1.5f + random.InsideUnitSphere(), random.OnUnitSphere() * 90.f);
+    AddBox(Flat(random.InsideUnitSphere()) * 12.f, kOne * 1.5f + random.InsideUnitSphere(),
+           random.OnUnitSphere() * 90.f);
   }
   CharacterController& controller = AddController({0, 4, 0});
   Vector3 run;

@@ -40,8 +40,13 @@ size_t Avoidance::FindNeighbours(size_t index, std::array<Neighbour, kMaxNeighbo
   const int cellX = FloorToInt(self.position.x / cellSize_), cellZ = FloorToInt(self.position.z / cellSize_);
   size_t count = 0;
   float limit = cellSize_ * cellSize_;
-  for (int cell = 0; cell < 9; ++cell) {
-    for (int i = firstInBucket_[BucketOf(cellX + cell % 3 - 1, cellZ + cell / 3 - 1)]; i >= 0; i = nextInBucket_[i]) {
+  const Vector2 inCell = Vector2(self.position.x, self.position.z) - Vector2(cellX, cellZ) * cellSize_;
+  const auto gap = [this](int step, float at) { return step == 0 ? 0 : step < 0 ? at : cellSize_ - at; };
+  // Its own cell first: in a throng that one rules out most of the others.
+  for (int cell = 4; cell < 4 + 9; ++cell) {
+    const int stepX = cell % 3 - 1, stepZ = cell / 3 % 3 - 1;
+    if (LengthSquared(Vector2(gap(stepX, inCell.x), gap(stepZ, inCell.y))) >= limit) continue;
+    for (int i = firstInBucket_[BucketOf(cellX + stepX, cellZ + stepZ)]; i >= 0; i = nextInBucket_[i]) {
       const Vector3 offset = members[i].position - self.position;
       const Neighbour found{static_cast<size_t>(i), offset.x * offset.x + offset.z * offset.z};
       if (found.distanceSquared >= limit || found.index == index) continue;
