@@ -49,6 +49,11 @@ public:
   void Stop() override { forceStop = true; }
 
 protected:
+  /// Until more than `seconds` of game time have gone by.
+  Wait WaitUnlessStopped(float seconds) const {
+    return Until([this, end = Time::PreciseNow() + seconds] { return Time::PreciseNow() > end || forceStop; });
+  }
+
   bool forceStop = false;
 };
 

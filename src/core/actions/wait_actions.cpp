@@ -11,7 +11,7 @@ public:
 
   Routine Execute(ActionContext) override {
     forceStop = false;
-    co_yield Until([this, end = Time::PreciseNow() + waitTime] { return Time::PreciseNow() > end || forceStop; });
+    co_yield WaitUnlessStopped(waitTime);
     co_yield 0;
   }
 };

@@ -28,7 +28,9 @@ class ConditionExistsObject final : public ICondition {
 public:
   TargetGameObject target;
 
-  static void Describe(TypeBuilder<ConditionExistsObject>& type) { type.Field("target", &ConditionExistsObject::target); }
+  static void Describe(TypeBuilder<ConditionExistsObject>& type) {
+    type.Field("target", &ConditionExistsObject::target);
+  }
 
   bool Check(Handle<GameObject> invoker) override { return static_cast<bool>(target.GetGameObject(invoker)); }
 };

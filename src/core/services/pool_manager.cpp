@@ -14,16 +14,17 @@ void PoolObject::OnEnable() {
   CallAfter(duration, [this] { gameObject().SetActive(false); });
 }
 
-Handle<GameObject> PoolManager::Pick(Handle<GameObject> prefab) {
-  return prefab ? Pick(prefab->GetOrAddComponent<PoolObject>()) : nullptr;
-}
-
-Handle<GameObject> PoolManager::Pick(Handle<PoolObject> prefab) {
+Handle<GameObject> PoolManager::Pick(Handle<GameObject> prefab, const Vector3& position, const Quaternion& rotation) {
   if (!prefab) return {};
   PoolData& pool = pool_[prefab->InstanceId()];
-  pool.prefab = prefab;
-  if (!pool.container) pool.container = GameObject::Create(prefab->gameObject().name, transform()).transform();
-  return pool.Get();
+  pool.prefab = prefab->GetOrAddComponent<PoolObject>();
+  if (!pool.container) pool.container = GameObject::Create(prefab->name, transform()).transform();
+
+  const Handle<GameObject> copy = pool.FreeInstance();
+  copy->transform().SetParent(pool.container);
+  copy->transform().SetPositionAndRotation(position, rotation);
+  copy->SetActive(true);
+  return copy;
 }
 
 Handle<GameObject> PoolManager::PoolData::AddInstance() {
@@ -31,17 +32,14 @@ Handle<GameObject> PoolManager::PoolData::AddInstance() {
   return instances.emplace_back(Instantiate(prefab->gameObject(), container));
 }
 
-Handle<GameObject> PoolManager::PoolData::Get() {
+Handle<GameObject> PoolManager::PoolData::FreeInstance() {
   if (instances.empty()) {
     for (int i = 0; i < prefab->initCount; ++i) AddInstance();
   }
   std::erase(instances, Handle<GameObject>());
   const auto isFree = [](Handle<GameObject> copy) { return !copy->ActiveSelf() && !copy->IsDoomed(); };
   const auto found = std::find_if(instances.rbegin(), instances.rend(), isFree);
-  const Handle<GameObject> copy = found != instances.rend() ? *found : AddInstance();
-  copy->transform().SetParent(container);
-  copy->SetActive(true);
-  return copy;
+  return found != instances.rend() ? *found : AddInstance();
 }
 QUORVEL_REGISTER(PoolManager);
 

@@ -22,9 +22,8 @@ public:
 /// Hands out copies of templates again and again, in place of making and destroying them.
 class PoolManager final : public Singleton<PoolManager> {
 public:
-  /// An active copy, which the caller places; empty without a template. A template without a `PoolObject` gets one.
-  Handle<GameObject> Pick(Handle<GameObject> prefab);
-  Handle<GameObject> Pick(Handle<PoolObject> prefab);
+  /// A copy, placed and then activated; empty without a template. A template without a `PoolObject` gets one.
+  Handle<GameObject> Pick(Handle<GameObject> prefab, const Vector3& position = {}, const Quaternion& rotation = {});
 
 private:
   struct PoolData {
@@ -32,7 +31,7 @@ private:
     Handle<Transform> container;
     std::vector<Handle<GameObject>> instances;
 
-    Handle<GameObject> Get();
+    Handle<GameObject> FreeInstance();
     Handle<GameObject> AddInstance();
   };
 

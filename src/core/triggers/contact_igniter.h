@@ -33,7 +33,9 @@ public:
 protected:
   ColliderContactIgniter() = default;
 
-  bool Accepts(const GameObject& other) const override { return !otherCollider || &otherCollider->gameObject() == &other; }
+  bool Accepts(const GameObject& other) const override {
+    return !otherCollider || &otherCollider->gameObject() == &other;
+  }
 };
 
 }  // namespace quorvel

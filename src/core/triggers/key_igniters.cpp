@@ -126,7 +126,9 @@ class IgniterHoverPressKey final : public Igniter, public IMouseListener {
 public:
   KeyCode keyCode = KeyCode::E;
 
-  static void Describe(TypeBuilder<IgniterHoverPressKey>& type) { type.Field("keyCode", &IgniterHoverPressKey::keyCode); }
+  static void Describe(TypeBuilder<IgniterHoverPressKey>& type) {
+    type.Field("keyCode", &IgniterHoverPressKey::keyCode);
+  }
 
   void OnMouseEnter() override { isMouseOver = true; }
   void OnMouseExit() override { isMouseOver = false; }

@@ -35,6 +35,14 @@ const FrameHook drawHook(FramePhase::Draw, DrawIntoWindow);
 
 QualitySettings& QualitySettings::Current() { return *quality; }
 
+void QualitySettings::SetQualityLevel(int level, bool applyExpensiveChanges) {
+  constexpr QualitySettings kLevels[] = {
+      {ShadowQuality::Disable, 0, 1, false}, {ShadowQuality::HardOnly, 2, 0, false}, {}};
+  const int antiAliasing = quality->antiAliasing;
+  *quality = kLevels[Clamp(level, 0, 2)];
+  if (!applyExpensiveChanges) quality->antiAliasing = antiAliasing;
+}
+
 DrawStatistics& LastDrawStatistics() { return *statistics; }
 
 void CaptureScreen(Texture2D& picture) {

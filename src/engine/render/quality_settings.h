@@ -12,6 +12,10 @@ struct QualitySettings {
   bool anisotropicFiltering = true;
 
   static QualitySettings& Current();
+
+  /// Sets all of them for 0 (low), 1 (medium) or 2 (high). Multisampling, for which the screen's buffers must be made
+  /// anew, is the expensive change.
+  static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
 };
 
 }  // namespace quorvel

@@ -1,0 +1,137 @@
+#include "core/services/event_system_manager.h"
+#include "core/variables/properties.h"
+#include "engine/base/format.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+
+// Each widget reads and writes its variable with its own object as the invoker.
+
+namespace quorvel {
+
+class TextVariable final : public Text {
+public:
+  std::string format = "Variable: {0}";  ///< Without "{0}" it is shown as it is.
+  VariableProperty variable;
+
+  static void Describe(TypeBuilder<TextVariable>& type) {
+    type.Field("format", &TextVariable::format);
+    type.Field("variable", &TextVariable::variable);
+    type.Operation("UpdateText", &TextVariable::UpdateText);
+  }
+
+  void UpdateText() {
+    const bool showsValue = format.find("{0}") != format.npos;
+    text = showsValue ? Format(format, variable.Get(gameObject()).ToString("")) : format;
+  }
+
+  void OnEnable() override {
+    Text::OnEnable();
+    UpdateText();
+    variable.Listen(*this, [this] { UpdateText(); });
+  }
+  void OnDisable() override {
+    variable.Forget(*this);
+    Text::OnDisable();
+  }
+};
+QUORVEL_REGISTER(TextVariable);
+
+/// Takes its text from the variable when it starts, and from then on writes to it.
+class InputFieldVariable final : public InputField {
+public:
+  VariableProperty variable;
+
+  static void Describe(TypeBuilder<InputFieldVariable>& type) { type.Field("variable", &InputFieldVariable::variable); }
+
+  void Start() override {
+    EventSystemManager::Require();
+    const AnyValue value = variable.Get(gameObject());
+    if (!value.HasValue()) return;
+    SetText(value.ToString());
+    onValueChanged.Listen(*this, [this](const std::string& typed) { variable.Set(typed, gameObject()); });
+  }
+};
+QUORVEL_REGISTER(InputFieldVariable);
+
+/// A control that follows its variable, and writes to it if that was of the right kind when the control started.
+template <class Control, class Value>
+class BoundControl : public Control {
+public:
+  VariableProperty variable;
+
+  void Start() override {
+    EventSystemManager::Require();
+    if (SyncValueWithVariable()) {
+      this->onValueChanged.Listen(*this, [this](Value value) { SyncVariableWithValue(value); });
+    }
+    variable.Listen(*this, [this] { SyncValueWithVariable(); });
+  }
+
+protected:
+  AnyValue ReadVariable() const { return variable.Get(this->gameObject()); }
+
+  /// False when the variable holds nothing that the control can show.
+  virtual bool SyncValueWithVariable() = 0;
+  virtual void SyncVariableWithValue(Value value) { variable.Set(value, this->gameObject()); }
+};
+
+class SliderVariable final : public BoundControl<Slider, float> {
+public:
+  static void Describe(TypeBuilder<SliderVariable>& type) { type.Field("variable", &SliderVariable::variable); }
+
+private:
+  bool SyncValueWithVariable() override {
+    const AnyValue held = ReadVariable();
+    if (held.If<float>() && !Approximately(held.As<float>(), value)) SetValue(held.As<float>());
+    return held.If<float>();
+  }
+};
+QUORVEL_REGISTER(SliderVariable);
+
+/// One axis of a Vector2 or a Vector3.
+class SliderVectorVariable final : public BoundControl<Slider, float> {
+public:
+  enum class Axis { X, Y, Z };
+
+  Axis component = Axis::X;
+
+  static void Describe(TypeBuilder<SliderVectorVariable>& type) {
+    type.Field("variable", &SliderVectorVariable::variable);
+    type.Field("component", &SliderVectorVariable::component);
+  }
+
+private:
+  bool SyncValueWithVariable() override {
+    const AnyValue held = ReadVariable();
+    const int axis = static_cast<int>(component);
+    if (held.If<Vector3>()) SetValue(held.As<Vector3>()[axis]);
+    if (held.If<Vector2>() && component != Axis::Z) SetValue(held.As<Vector2>()[axis]);
+    return held.If<Vector3>() || held.If<Vector2>();
+  }
+
+  void SyncVariableWithValue(float number) override {
+    const AnyValue held = ReadVariable();
+    Vector3 vector = held.If<Vector2>() ? Vector3(held.As<Vector2>(), 0) : held.As<Vector3>();
+    vector[static_cast<int>(component)] = number;
+    if (held.If<Vector3>()) variable.Set(vector, gameObject());
+    if (held.If<Vector2>()) variable.Set(Vector2(vector), gameObject());
+  }
+};
+QUORVEL_REGISTER(SliderVectorVariable);
+
+class ToggleVariable final : public BoundControl<Toggle, bool> {
+public:
+  static void Describe(TypeBuilder<ToggleVariable>& type) { type.Field("variable", &ToggleVariable::variable); }
+
+private:
+  bool SyncValueWithVariable() override {
+    const AnyValue held = ReadVariable();
+    if (held.If<bool>()) SetIsOn(held.As<bool>());
+    return held.If<bool>();
+  }
+};
+QUORVEL_REGISTER(ToggleVariable);
+
+}  // namespace quorvel
