@@ -10,7 +10,8 @@ namespace quorvel {
 class ScriptedTest : public GameTest {
 protected:
   ScriptedTest() {
-    WriteFile("Quorvel/Databases/DatabaseVariables.json", R"({"$type": "DatabaseVariables", "variables": {"references": [
+    WriteFile("Quorvel/Databases/DatabaseVariables.json",
+              R"({"$type": "DatabaseVariables", "variables": {"references": [
       {"variable": {"name": "count", "type": "Number", "value": 0}},
       {"variable": {"name": "flag", "type": "Bool", "value": true}},
       {"variable": {"name": "word", "type": "String", "value": "old"}},
@@ -18,7 +19,8 @@ protected:
       {"variable": {"name": "thing", "type": "GameObject"}}]}})");
   }
 
-  static constexpr const char* kCountUp = R"({"$type": "ActionVariableAdd", "variable": {"global": "count"}, "value": 1})";
+  static constexpr const char* kCountUp =
+      R"({"$type": "ActionVariableAdd", "variable": {"global": "count"}, "value": 1})";
 
   /// The JSON of a trigger that counts up whenever `source` sets it off.
   static std::string Counting(std::string_view source) {

@@ -26,10 +26,11 @@ TEST_F(BasicConditionsTest, EachAnswersOverFourFramesOfAKeyPress) {
       {R"("ConditionInputMouse", "button": "RightButton")", "yynn"},
   };
   for (const auto& [condition, expected] : cases) {
-    LoadScene(fmt::format(R"({{"name": "If", "components": [{{"$type": "IConditionsList", "conditions": [{{"$type": {}}}]}}]}},
+    LoadScene(fmt::format(
+        R"({{"name": "If", "components": [{{"$type": "IConditionsList", "conditions": [{{"$type": {}}}]}}]}},
       {{"active": false, "children": [{{"id": "child", "tag": "Enemy",
         "components": [{{"$type": "Rigidbody", "$id": "body", "isKinematic": true}}]}}]}})",
-                          condition));
+        condition));
     std::string answers;
     for (int frame = 0; frame < 4; ++frame) {
       if (frame % 2 == 0) InputQueue::SetKey(KeyCode::Space, frame == 0);

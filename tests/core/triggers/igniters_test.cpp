@@ -132,8 +132,8 @@ TEST_F(IgnitersTest, VolumesAndContactsFilterWhatPassesThrough) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.source);
-    const std::string source =
-        fmt::format(R"({{"$type": {} {}}})", each.source, each.stored ? R"(, "storeCollider": {"global": "thing"})" : "");
+    const std::string source = fmt::format(R"({{"$type": {} {}}})", each.source,
+                                           each.stored ? R"(, "storeCollider": {"global": "thing"})" : "");
     LoadScene(fmt::format(R"({{"components": [{{"$type": "BoxCollider", "isTrigger": {0}}}, {1}]}},
       {{"id": "other", "position": [9, 0, 0], "components": [{{"$type": "BoxCollider"}}]}},
       {{"name": "Ball", "id": "ball", "tag": "Player", "position": [0, 0.99, 0], "components": [

@@ -59,7 +59,9 @@ TEST_F(WidgetsTest, AnActionButtonPassesItselfOnWhileItIsInteractable) {
     "actions": {{"$id": "run", "actionsList": [{}, {{"$type": "ActionDebugName"}}]}},
     "onClick": [{{"target": "#run", "call": "Actions.ExecuteWithTarget"}}]}}]}})",
                         kCountUp));
-  const auto submit = [] { Find("Button").Notify<ISubmitHandler>([](ISubmitHandler& button) { button.OnSubmit({}); }); };
+  const auto submit = [] {
+    Find("Button").Notify<ISubmitHandler>([](ISubmitHandler& button) { button.OnSubmit({}); });
+  };
   submit();
   Find<Selectable>("Button").interactable = false;
   submit();
