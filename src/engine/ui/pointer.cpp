@@ -49,11 +49,11 @@ void Pointer::Press(PointerButton button) {
   Cancel(button);
   GameObject* under = event_.pointerCurrentRaycast.gameObject.Get();
   event_.delta = {};
+  event_.pressPosition = event_.position;
+  event_.pointerPressRaycast = event_.pointerCurrentRaycast;
   ButtonState& state = StateOf(button);
   state = {.isDown = true, .downTime = Time::RealNow(), .event = event_};
   state.event.button = button;
-  state.event.pressPosition = event_.position;
-  state.event.pointerPressRaycast = event_.pointerCurrentRaycast;
   if (button == PointerButton::Left) {
     GameObject* dragged = FindListener(under, Drag);
     state.event.pointerDrag = dragged ? dragged : FindListener(under, BeginDrag);
