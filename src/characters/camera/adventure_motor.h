@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+
+#include "characters/camera/steered_motor.h"
+#include "core/variables/targets.h"
+#include "engine/physics/physics.h"
+
+namespace quorvel {
+
+/// Orbits its target. The object is the rig: it sits on the target and faces the camera, which rides on a child.
+class CameraMotorTypeAdventure final : public SteeredMotor {
+public:
+  static constexpr std::string_view NAME = "Adventure Camera";
+
+  enum class InitDirection { TargetDirection, MotorDirection, CameraDirection };
+
+  TargetGameObject target{GameObjectTarget::Player};
+  Vector3 targetOffset = kUp;  ///< In the target's space.
+  Vector3 pivotOffset;         ///< In the rig's space, whose x points to the left of the view.
+  InitDirection initialDirection = InitDirection::TargetDirection;
+
+  bool allowOrbitInput = true;
+  MouseSteering orbitInput = MouseSteering::MouseMove;
+  float orbitSpeed = 25;  ///< Share of the remaining turn per second.
+
+  bool allowZoom = true;
+  float zoomSpeed = 25;
+  float initialZoom = 3;  ///< Metres.
+  float zoomSensitivity = 5;
+  Vector2 zoomLimits{1, 10};
+
+  bool avoidWallClip = true;
+  /// Avoiding a wall takes a few frames and stops at the nearer zoom limit. With this the view never passes one at all.
+  bool stopAtWalls = false;
+  float wallClipRadius = 0.4f;
+  LayerMask wallClipLayerMask = kDefaultRaycastLayers;
+
+  bool autoRepositionBehind = true;
+  float autoRepositionTimeout = 1.5f;  ///< Seconds without input.
+  float autoRepositionSpeed = 2.5f;    ///< A smooth time, in seconds.
+
+  CameraMotorTypeAdventure() : SteeredMotor(10) {}
+  static void Describe(TypeBuilder<CameraMotorTypeAdventure>& type);
+
+  void Awake() override { Pivot(); }
+  void FixedUpdate() override;
+
+  void EnableMotor() override;
+  void DisableMotor() override { motorEnabled = false; }
+  void UpdateMotor() override;
+  Vector3 GetPosition(CameraController&, bool) override;
+  Vector3 GetDirection(CameraController&, bool) override { return -transform().Forward(); }
+
+private:
+  Transform& Pivot();
+  Quaternion WishedRotation() const { return Euler(targetRotationY, targetRotationX, 0); }
+  void RecoverBehind(const Transform& followed);
+  void UpdateZoom();
+  /// How far a sphere gets before it meets anything but the target; infinite when it meets nothing.
+  float Sweep(const Ray& ray, float radius, float length);
+
+  Handle<GameObject> pivot;
+  bool motorEnabled = false;
+  Vector3 velocityPosition;
+  float orbitInputTime = -1000;
+  float recoverSpeedX = 0;
+  float recoverSpeedY = 0;
+  float wallConstrainZoom = 0;
+  float desiredZoom = 0;  ///< By the player.
+  float currentZoom = 0;  ///< As far as walls allow that.
+  float targetZoom = 0;   ///< Smoothed.
+  std::array<RaycastHit, 50> hitsBuffer;
+};
+
+}  // namespace quorvel

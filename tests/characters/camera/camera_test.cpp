@@ -1,0 +1,163 @@
+#include "engine/render/camera.h"
+#include "characters/camera/adventure_motor.h"
+#include "characters/camera/camera_controller.h"
+#include "core/actions/actions.h"
+#include "engine/input/input_queue.h"
+#include "support/game_test.h"
+#include "support/physics_scenes.h"
+
+namespace quorvel {
+namespace {
+
+constexpr std::string_view kPlayer = R"({"name": "Player", "components": [{"$type": "HookPlayer"},
+  {"$type": "CapsuleCollider", "radius": 0.3, "height": 2, "center": [0, 1, 0]}]})";
+
+class CameraTest : public GameTest {
+protected:
+  /// The camera follows "First"; "Second" stands at (10, 0, 0) facing +x; "List" holds the actions.
+  void Load(std::string_view motor, std::string_view actions = "") {
+    LoadScene(std::string(kPlayer) + R"(,
+      {"name": "First", "id": "first", "position": [0, 0, -10], "components": [
+        {"$type": "CameraMotor", "isMainCameraMotor": true, "cameraMotorType": {"$type": )" +
+              std::string(motor) + R"(}}]},
+      {"name": "Second", "id": "second", "position": [10, 0, 0], "rotation": [0, 90, 0], "components": [
+        {"$type": "CameraMotor", "cameraMotorType":
+          {"$type": "CameraMotorTypeFixed", "setCameraProperties": true, "fieldOfView": 30}}]},
+      {"name": "Main Camera", "components": [{"$type": "Camera"}, {"$type": "HookCamera"},
+        {"$type": "CameraController", "currentCameraMotor": "#first"}]},
+      {"name": "List", "components": [{"$type": "Actions", "actionsList": [)" +
+              std::string(actions) + "]}]}");
+    Step();
+  }
+  void LoadTemplate(std::string_view more = "") {
+    LoadScene(std::string(kPlayer) + R"(, {"template": "Characters/Camera"})" + std::string(more));
+    StepSeconds(1);
+  }
+
+  void Act() { Find<Actions>("List").Execute(Find("List")); }
+  static Transform& View() { return Find("Main Camera").transform(); }
+  static CameraMotorTypeAdventure& Orbit() {
+    return *(*CameraMotor::MAIN_MOTOR)->cameraMotorType.As<CameraMotorTypeAdventure>();
+  }
+};
+
+TEST_F(CameraTest, MotorsFrameThePlayer) {
+  const struct {
+    std::string_view motor;
+    Vector3 position, direction;
+  } cases[] = {
+      {R"("CameraMotorTypeFixed", "lookAt": "Player")", {0, 0, -10}, {2, 0, 10}},
+      {R"("CameraMotorTypeFollow")", {2, 2, -3}, {0, -2, 3}},
+      {R"("CameraMotorTypeTarget", "target": [2, 0, 9])", {2.5f, 0, -3}, kForward},
+      {R"("CameraMotorTypeRailway")", {2, 0, -6}, kForward},
+      {R"("CameraMotorTypeRailway", "targetPoints": [[1, 0, 0], [1, 0, 0]])", {0, 0, -10}, {2, 0, 10}},
+      {R"("CameraMotorTypeTween")", {5, 0, 0}, kForward},
+      {R"("CameraMotorTypeTween", "duration": 0)", {5, 0, 0}, kForward},
+      {R"("CameraMotorTypeAdventure")", {2, 1, -3}, kForward},
+  };
+  for (const auto& [motor, position, direction] : cases) {
+    SCOPED_TRACE(motor);
+    Load(motor);
+    Find("Player").transform().SetPosition({2, 0, 0});
+    StepSeconds(4);
+    EXPECT_TRUE(Near(View().Position(), position, 0.01f));
+    EXPECT_TRUE(Near(View().Forward(), Normalized(direction), 0.01f));
+  }
+}
+
+TEST_F(CameraTest, BlendsToAnotherMotorAndIgnoresTheCurrentOne) {
+  Load(R"("CameraMotorTypeFixed")",
+       R"({"$type": "ActionCameraChange", "cameraMotor": "#second", "transitionTime": 2})");
+  Act();
+  StepSeconds(0.5f);
+  Act();
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Near(View().Position(), {5, 0, -5}, 0.01f));
+  EXPECT_NEAR(View().EulerAngles().y, 45, 0.1f);
+  StepSeconds(1.1f);
+  EXPECT_EQ(Find<Camera>("Main Camera").fieldOfView, 30);
+
+  Find<CameraController>("Main Camera").ChangeCameraMotor(Find<CameraMotor>("First"), 0);
+  EXPECT_TRUE(Near(View().Position(), {0, 0, -10}));
+}
+
+TEST_F(CameraTest, OrbitFollowsTheMouseWithinItsLimitsAndRecovers) {
+  Load(R"("CameraMotorTypeAdventure")");
+  InputQueue::MoveMouse({}, Vector2(90, -500));
+  InputQueue::TurnWheel(-4);
+  StepSeconds(1);
+  EXPECT_TRUE(Near(View().EulerAngles(), {60, 90, 0}, 0.1f));
+  EXPECT_NEAR(Distance(View().Position(), kUp), 5, 0.01f);
+  StepSeconds(15);
+  EXPECT_TRUE(Near(View().Forward(), kForward, 0.01f));
+}
+
+TEST_F(CameraTest, OrbitComesInFrontOfAWallUnlessAnActionSaysOtherwise) {
+  Load(R"("CameraMotorTypeAdventure")", R"({"$type": "ActionAdventureCamera", "mainCameraMotor": true,
+    "avoidWallClip": false, "changeTargetOffset": true, "targetOffset": [0, 2, 0], "duration": 0},
+    {"$type": "ActionFixedCamera", "mainCameraMotor": true})");
+  AddBox({0, 0, -2.5f}, {10, 10, 1});
+  StepSeconds(1);
+  EXPECT_TRUE(Near(View().Position(), {0, 1, -1.6f}, 0.02f));
+  Act();
+  StepSeconds(1);
+  EXPECT_TRUE(Near(View().Position(), {0, 2, -3}, 0.02f));
+}
+
+TEST_F(CameraTest, TheTemplateNeverEntersAWallHoweverFastItTurns) {
+  LoadTemplate();
+  EXPECT_NEAR(View().EulerAngles().x, 12, 0.1f);
+  AddBox({0.85f, 0, 0}, {1, 30, 30});
+  for (int frame = 0; frame < 120; ++frame) {
+    InputQueue::MoveMouse({}, Vector2(130, 0));
+    Step();
+    ASSERT_LT(View().Position().x, 0.25f);
+  }
+}
+
+TEST_F(CameraTest, OnlyAFreeFingerOnTheRightHalfTurnsTheView) {
+  Input::SetPlatform(Platform::Mobile);
+  LoadTemplate(R"(, {"components": [{"$type": "Canvas"}], "children": [{"components": [
+    {"$type": "RectTransform", "anchor": "Center", "offset": [400, 0], "size": [200, 200]}, {"$type": "Image"}, {"$type": "OnScreenButton"}]}]})");
+  const Vector2 fingers[] = {{200, 200}, {1040, 360}, {800, 600}};
+  for (int finger = 0; finger < 3; ++finger) InputQueue::SetTouch(finger, TouchPhase::Began, fingers[finger]);
+  Step();
+  for (int finger = 0; finger < 3; ++finger) {
+    InputQueue::SetTouch(finger, TouchPhase::Moved, fingers[finger] + Vector2(finger == 2 ? 128 : -30, 0));
+  }
+  StepSeconds(1);
+  EXPECT_NEAR(View().EulerAngles().y, 34, 0.1f);
+}
+
+TEST_F(CameraTest, ShakesAreBoundedAndFade) {
+  const struct {
+    std::string_view actions;
+    float during, after;  ///< The most that the camera may stray; 0 for not at all.
+  } cases[] = {
+      {R"({"$type": "ActionCameraShakeBurst"})", 0.25f, 0},
+      {R"({"$type": "ActionCameraShakeBurst", "duration": 0})", 0, 0},
+      {R"({"$type": "ActionCameraShakeBurst", "shakePosition": false})", 0, 0},
+      {R"({"$type": "ActionCameraShakeBurst", "setOrigin": true, "radius": 0})", 0, 0},
+      {R"({"$type": "ActionCameraShakeBurst", "setOrigin": true, "origin": "#second"})", 0, 0},
+      {R"({"$type": "ActionCameraShakeSustain"})", 0.1f, 0.1f},
+      {R"({"$type": "ActionCameraShakeSustain"}, {"$type": "ActionCameraShakeSustain", "type": "StopShake", "fadeTime": 1})",
+       0.1f, 0},
+  };
+  for (const auto& [actions, during, after] : cases) {
+    SCOPED_TRACE(actions);
+    Load(R"("CameraMotorTypeAdventure")", actions);
+    Act();
+    for (const float limit : {during, after}) {
+      float strayed = 0;
+      for (int frame = 0; frame < 65; ++frame) {
+        Step();
+        strayed = std::max(strayed, std::abs(View().Position().x));
+      }
+      EXPECT_LE(strayed, limit + 1e-4f);
+      EXPECT_GE(strayed, limit / 10);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
