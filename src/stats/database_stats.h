@@ -72,6 +72,7 @@ struct StatModifier {
 
   static void Describe(TypeBuilder<StatModifier>& type);
 };
+constexpr int EnumLimit(StatModifier::EffectType) { return 200; }
 
 /// A condition that a character carries in a stack of instances. Each instance runs its own copies of the lists.
 struct StatusEffect : StatsDefinition {

@@ -86,7 +86,8 @@ public:
   static void Describe(TypeBuilder<ActionChangeStat>& type) { type.Field("stat", &ActionChangeStat::stat); }
 
   void Perform(Handle<GameObject> invoker) override {
-    if (stat) Change(stat->stat.uniqueName, invoker, &Stats::SetStatBase, &Stats::AddStatBase, &Stats::MultiplyStatBase);
+    if (stat)
+      Change(stat->stat.uniqueName, invoker, &Stats::SetStatBase, &Stats::AddStatBase, &Stats::MultiplyStatBase);
   }
 };
 QUORVEL_REGISTER(ActionChangeStat);

@@ -92,7 +92,9 @@ private:
     using enum Stats::EventArgs::Operation;
     const auto wanted = detect == Detection::OnChange ? Change : detect == Detection::OnIncrease ? Add : Remove;
     if (notice.operation != wanted) return;
-    if (statusEffect && notice.name != (wanted == Change ? statusEffect->uniqueID : statusEffect->statusEffect.uniqueName)) return;
+    if (statusEffect &&
+        notice.name != (wanted == Change ? statusEffect->uniqueID : statusEffect->statusEffect.uniqueName))
+      return;
     ExecuteTrigger(component->gameObject());
   }
 };

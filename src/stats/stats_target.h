@@ -6,7 +6,8 @@
 namespace quorvel {
 
 /// The first `Stats` on the target or below it; null without one.
-inline Stats* FindStats(const TargetGameObject& target, Handle<GameObject> invoker, Inactive inactive = Inactive::Skip) {
+inline Stats* FindStats(const TargetGameObject& target, Handle<GameObject> invoker,
+                        Inactive inactive = Inactive::Skip) {
   const Handle<GameObject> object = target.GetGameObject(invoker);
   return object ? object->GetComponentInChildren<Stats>(inactive).Get() : nullptr;
 }

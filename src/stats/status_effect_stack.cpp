@@ -43,7 +43,8 @@ struct StatusEffectStack::Instance {
 std::vector<float> StatusEffectStack::Ages() const {
   std::vector<float> ages;
   for (const auto& instance : instances_) {
-    if (instance->stage != Instance::Stage::Ended) ages.push_back(static_cast<float>(Time::PreciseNow() - instance->time));
+    if (instance->stage != Instance::Stage::Ended)
+      ages.push_back(static_cast<float>(Time::PreciseNow() - instance->time));
   }
   return ages;
 }

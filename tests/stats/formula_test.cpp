@@ -1,0 +1,93 @@
+#include "stats/stats.h"
+#include "support/game_test.h"
+
+namespace quorvel {
+namespace {
+
+class Formulas : public GameTest {
+protected:
+  Formulas() {
+    WriteFile("Quorvel/Databases/DatabaseVariables.json",
+              R"({"$type": "DatabaseVariables", "variables": {"references": [
+      {"name": "luck", "value": -2}, {"name": "sum", "value": "1+2"}]}})");
+    WriteFile("Quorvel/Databases/DatabaseStats.json", R"({"$type": "DatabaseStats",
+      "statsAsset": {"stats": [
+        {"$id": "a", "uniqueID": "1", "stat": {"uniqueName": "a", "baseValue": 4}},
+        {"uniqueID": "2", "stat": {"uniqueName": "b-c", "baseValue": 3}},
+        {"uniqueID": "3", "stat": {"uniqueName": "lead", "formula": {"formula": "stat[a]-stat:other[a]"}}},
+        {"uniqueID": "4", "stat": {"uniqueName": "hen", "formula": {"formula": "stat[egg]+1"}}},
+        {"uniqueID": "5", "stat": {"uniqueName": "egg", "formula": {"formula": "stat[hen]+10"}}}]},
+      "attrsAsset": {"attributes": [{"uniqueID": "6", "attribute": {"uniqueName": "hp", "stat": "#a"}}]}})");
+    LoadScene(R"(
+      {"name": "Own", "components": [{"$type": "Stats"},
+        {"$type": "LocalVariables", "references": [{"name": "best", "value": "b-c"}]}]},
+      {"name": "Other", "components": [
+        {"$type": "Stats", "statsOverrides": [{"statUniqueID": "1", "overrideValue": true, "baseValue": 9}]},
+        {"$type": "LocalVariables", "references": [{"name": "mood", "value": 0.5}]}]})");
+  }
+
+  static float Value(std::string text) {
+    return Formula(std::move(text)).Calculate(7, &Find<Stats>("Own"), &Find<Stats>("Other"));
+  }
+};
+
+TEST_F(Formulas, GiveTheirValues) {
+  const std::pair<const char*, float> cases[] = {{"this[value]", 7},
+                                                 {"  ", 0},
+                                                 {"-stat[a]+3", -1},
+                                                 {"(stat[a] + 1) * 2", 10},
+                                                 {"(stat[a])+(stat[b-c])", 7},
+                                                 {"2*-3", -6},
+                                                 {"2*-stat[a]", -8},
+                                                 {"2--3", 5},
+                                                 {"8/(-stat[a])", -2},
+                                                 {"attr[hp]+attr:other[hp]", 13},
+                                                 {"stat:other[lead]", 5},
+                                                 {"stat[local[best]]", 3},
+                                                 {"local:other[mood]*4", 2},
+                                                 {"3-global[luck]", 5},
+                                                 {"stat[a]*global[sum]", 6},
+                                                 {"global[none]+2", 2},
+                                                 {"1+oops*5", 6},
+                                                 {"dice[0,6]", 0},
+                                                 {"dice[3,1]", 3},
+                                                 {"dice[2000000000,1]", 2e9f},
+                                                 {"rand[4,4]", 4},
+                                                 {"chance[0]", 1},
+                                                 {"chance[1]", 0},
+                                                 {"min[2.9,max[5,1]]", 2},
+                                                 {"round[2.5]", 2},
+                                                 {"round[-3.5]", -4},
+                                                 {"floor[-0.5]", -1},
+                                                 {"ceil[stat[a]/3]", 2},
+                                                 {"table[0]", 1},
+                                                 {"table[49.9]", 1},
+                                                 {"table[50]", 2},
+                                                 {"table[150]", 3},
+                                                 {"table[9999999]", 99},
+                                                 {"table[-1]", 0},
+                                                 {"table[-100]", 0},
+                                                 {"table:rise[100]", 0.5f},
+                                                 {"table:rise[9999999]", 1}};
+  for (const auto& [text, value] : cases) EXPECT_EQ(Value(text), value) << text;
+  EXPECT_EQ(Formula("stat[a]+attr:other[hp]+1").Calculate(0, nullptr, nullptr), 1);
+  EXPECT_NEAR(Value("dice[1000000,6]"), 3.5e6, 1e4);
+}
+
+TEST_F(Formulas, MistakesAreLoggedAndGiveZero) {
+  for (const char* text : {"1+oops", "min[1,2,3]", "(1+2"}) {
+    EXPECT_EQ(Value(text), 0);
+    ExpectProblem(text);
+  }
+  EXPECT_EQ(Value("stat[my_stat]"), 0);
+  ExpectProblem("Stat  not present in TLB");
+  EXPECT_EQ(Value("stat[hen]"), 11);
+  ExpectProblem("stat hen reads that stat itself");
+
+  std::string deep = "5";
+  for (int i = 0; i < 600; ++i) deep = "ceil[" + deep + "]";
+  EXPECT_EQ(Value(deep), -1);
+}
+
+}  // namespace
+}  // namespace quorvel
