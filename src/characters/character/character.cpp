@@ -1,5 +1,8 @@
 #include "characters/character/character.h"
 
+#include "characters/animation/character_animator.h"
+#include "characters/rig/character_head_track.h"
+#include "characters/rig/character_ragdoll.h"
 #include "engine/physics/rigidbody.h"
 
 namespace quorvel {
@@ -37,6 +40,7 @@ void Character::Describe(TypeBuilder<Character>& type) {
       .Reading("characterState", &Character::characterState)
       .Reading("isControllable", &Character::IsControllable)
       .Reading("isGrounded", &Character::IsGrounded)
+      .Reading("isRagdoll", &Character::IsRagdoll)
       .Reading("motion", &Character::GetCharacterMotion)
       .Operation("Jump", static_cast<void (Character::*)()>(&Character::Jump));
 }
@@ -49,11 +53,28 @@ void Character::Awake() {
 }
 
 void Character::CharacterAwake() {
+  animator = GetComponent<CharacterAnimator>();
   characterLocomotion.Setup(*this);
+  if (animator) animator->RequireModel();
+  if (animator && animator->autoInitializeRagdoll) InitializeRagdoll();
   initSaveData = GetSaveData();
 }
 
-void Character::Update() { characterLocomotion.Update(); }
+void Character::Update() { IsRagdoll() ? characterLocomotion.HaltAgent() : characterLocomotion.Update(); }
+
+void Character::LateUpdate() {
+  if (IsRagdoll()) ragdoll->Update();
+}
+
+bool Character::IsRagdoll() const { return ragdoll && ragdoll->GetState() != CharacterRagdoll::State::Normal; }
+
+void Character::SetRagdoll(bool active, bool autoStand) {
+  if (ragdoll) ragdoll->Ragdoll(active, autoStand);
+}
+
+void Character::InitializeRagdoll() { ragdoll = std::make_shared<CharacterRagdoll>(*this); }
+
+Handle<CharacterHeadTrack> Character::GetHeadTracker() const { return animator ? animator->GetHeadTracker() : nullptr; }
 
 Character::Motion Character::GetCharacterMotion() const {
   // A capsule that is pressed onto the ground creeps by rounding errors.
@@ -63,13 +84,21 @@ Character::Motion Character::GetCharacterMotion() const {
   return characterLocomotion.canRun && speed > characterLocomotion.runSpeed / 2 ? Motion::Running : Motion::Walking;
 }
 
-void Character::Jump() { characterLocomotion.Jump(); }
+void Character::Jump() {
+  if (IsRagdoll()) return;
+  const int chain = characterLocomotion.Jump();
+  if (chain >= 0 && animator) animator->Jump(chain);
+}
 
-void Character::Jump(float force) { characterLocomotion.Jump(force); }
+void Character::Jump(float force) {
+  if (IsRagdoll()) return;
+  if (characterLocomotion.Jump(force) >= 0 && animator) animator->Jump(0);
+}
 
 bool Character::Dash(const Vector3& direction, float impulse, float duration, float drag) {
   if (characterLocomotion.isBusy) return false;
   characterLocomotion.Dash(direction, impulse, duration, drag);
+  if (animator) animator->Dash();
   onDash.Raise();
   return true;
 }

@@ -7,6 +7,10 @@
 
 namespace quorvel {
 
+class CharacterAnimator;
+class CharacterHeadTrack;
+class CharacterRagdoll;
+
 /// What a saved game keeps of a character: its pose in the world.
 struct CharacterSaveData {
   Vector3 position;
@@ -40,6 +44,9 @@ public:
   State characterState;
   bool save = false;
 
+  Handle<CharacterAnimator> animator;         ///< The one on its object, if any.
+  std::shared_ptr<CharacterRagdoll> ragdoll;  ///< Null unless the animator asks for one.
+
   SceneEvent<int> onJump;    ///< With the number of jumps before this one since it left the ground.
   SceneEvent<float> onLand;  ///< With the vertical speed. A short drop is no landing.
   SceneEvent<> onDash;
@@ -52,6 +59,11 @@ public:
   bool IsGrounded() const { return Approximately(characterState.isGrounded, 1); }
   const State& GetCharacterState() const { return characterState; }
   Motion GetCharacterMotion() const;
+  /// From going limp until it is back on its feet.
+  bool IsRagdoll() const;
+  Handle<CharacterAnimator> GetCharacterAnimator() const { return animator; }
+  /// Empty without a humanoid model.
+  Handle<CharacterHeadTrack> GetHeadTracker() const;
 
   void Jump();
   void Jump(float force);
@@ -62,6 +74,10 @@ public:
     characterLocomotion.RootMovement(impulse, duration, gravityInfluence, forward, sides, vertical);
   }
 
+  /// Does nothing without a ragdoll. With `autoStand` it gets up by itself once it lies still.
+  void SetRagdoll(bool active, bool autoStand = false);
+  void InitializeRagdoll();
+
   virtual std::string GetUniqueCharacterID() { return GetID(); }
   std::string GetUniqueName() override { return "character:" + GetUniqueCharacterID(); }
   bool IsSaved() const override { return save; }
@@ -71,6 +87,7 @@ public:
 
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDisable() override { characterLocomotion.HaltAgent(); }
   void OnControllerColliderHit(const ControllerColliderHit& hit) override;
 
