@@ -43,9 +43,7 @@ class DemoWalker : public Component {
 public:
   float moveSpeed = 2;
 
-  static void Describe(TypeBuilder<DemoWalker>& type) {
-    type.Field("moveSpeed", &DemoWalker::moveSpeed);
-  }
+  static void Describe(TypeBuilder<DemoWalker>& type) { type.Field("moveSpeed", &DemoWalker::moveSpeed); }
 
 protected:
   DemoWalker() = default;

@@ -18,9 +18,7 @@ public:
   Handle<NavMeshAgent> agent;
   float RefreshRate = 1;  ///< Seconds.
 
-  static void Describe(TypeBuilder<AI>& type) {
-    type.Field("RefreshRate", &AI::RefreshRate);
-  }
+  static void Describe(TypeBuilder<AI>& type) { type.Field("RefreshRate", &AI::RefreshRate); }
 
   void Start() override {
     agent = GetComponent<NavMeshAgent>();

@@ -6,9 +6,7 @@ namespace {
 
 class SimpleAdsActivator final : public Component {
 public:
-  static void Describe(TypeBuilder<SimpleAdsActivator>& type) {
-    type.Operation("ShowAd", &SimpleAdsActivator::ShowAd);
-  }
+  static void Describe(TypeBuilder<SimpleAdsActivator>& type) { type.Operation("ShowAd", &SimpleAdsActivator::ShowAd); }
 
   void ShowAd() {
     IAdvertProvider* provider = IAdvertProvider::current->get();

@@ -76,7 +76,8 @@ void EnemySpawner::Start() {
 void EnemySpawner::FillPools() {
   for (int wave = 0; wave < numberOfWaves; ++wave) {
     for (const auto& [prefab, spawnRange] : MobsOfWave(wave)) {
-      if (prefab) PoolingManager::Instance()->AddObjectToPool(MakeSpawnerPoolTag(*prefab), *prefab, spawnRange[1], true);
+      if (prefab)
+        PoolingManager::Instance()->AddObjectToPool(MakeSpawnerPoolTag(*prefab), *prefab, spawnRange[1], true);
     }
   }
 }

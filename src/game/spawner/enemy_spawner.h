@@ -36,9 +36,9 @@ public:
   SpawnNextWave spawnNextWave = SpawnNextWave::Timer;
   bool sameTimerEveryWave = true;
   float spawnTimer = 0;
-  float delayBetweenWaves = 0;        ///< After a wave has been killed.
+  float delayBetweenWaves = 0;  ///< After a wave has been killed.
   int continuousAmountOutAtOnce = 1;
-  int spawnContinueKillAmount = 1;    ///< Free places needed before more come.
+  int spawnContinueKillAmount = 1;  ///< Free places needed before more come.
   float continuousDelayWaves = 0;
 
   bool spawnOnLoad = false;  ///< Otherwise it waits for a player to come near.

@@ -30,7 +30,8 @@ public:
   void OnDisable() override {
     const Handle<PoolingManager> manager = PoolingManager::Instance();
     const bool isGoing = gameObject().IsDoomed() || gameObject().GetScene()->IsUnloading();
-    if (!isInitialSpawn && manager && !destroyAfterDuration && !isGoing) manager->ReturnObjToPool(poolTag, gameObject());
+    if (!isInitialSpawn && manager && !destroyAfterDuration && !isGoing)
+      manager->ReturnObjToPool(poolTag, gameObject());
   }
 
 private:

@@ -87,7 +87,10 @@ std::vector<Triangle> Triangulate(std::span<const Vector3> vertices) {
 }
 
 V3LineSeg::V3LineSeg(const Vector3& from, const Vector3& to)
-    : Point0(from), Point1(to), Center((from + to) / 2.f), Direction(Normalized(to - from)),
+    : Point0(from),
+      Point1(to),
+      Center((from + to) / 2.f),
+      Direction(Normalized(to - from)),
       Extent(Distance(from, to) / 2) {}
 
 float V3LineSeg::DistanceTo(const Vector3& point) const {

@@ -29,7 +29,8 @@ protected:
   static std::vector<Handle<GameObject>> Living() { return FindAllWithTag("Mob"); }
   static void MovePlayer(float x) { Find("Player").transform().SetPosition({x, 0, 0}); }
   static int Pooled() {
-    return PoolingManager::Instance()->WaitingCount(EnemySpawner::MakeSpawnerPoolTag(*Resources::Load<GameObject>("Mob")));
+    return PoolingManager::Instance()->WaitingCount(
+        EnemySpawner::MakeSpawnerPoolTag(*Resources::Load<GameObject>("Mob")));
   }
 
   /// One mob every half second; returns how many there were.
