@@ -11,12 +11,14 @@ class MovementActionsTest : public CharacterTest {
 protected:
   /// The player, and a list of `actions` whose last act is to switch the object "Flag" off. "Spot" is its invoker.
   IActionsList& Play(std::string_view actions) {
-    Stand("PlayerCharacter", "", fmt::format(R"(
+    Stand("PlayerCharacter", "",
+          fmt::format(R"(
         {{"name": "Spot", "id": "spot", "position": [6, 0, 0], "rotation": [0, 180, 0],
           "components": [{{"$type": "NavigationMarker", "stopThreshold": 2}}]}},
         {{"name": "Flag", "id": "flag"}},
         {{"name": "List", "components": [{{"$type": "IActionsList", "actions": [
-          {}, {{"$type": "ActionSetActive", "target": "#flag", "active": false}}]}}]}})", actions));
+          {}, {{"$type": "ActionSetActive", "target": "#flag", "active": false}}]}}]}})",
+                      actions));
     IActionsList& list = Find<IActionsList>("List");
     list.Execute(Find("Spot"));
     return list;
@@ -25,13 +27,14 @@ protected:
 
   static constexpr const char* kWalk =
       R"({"$type": "ActionCharacterMoveTo", "target": "Player", "position": [0, 0, 30], "cancelable": true})";
-  static constexpr const char* kTurn = R"({"$type": "ActionCharacterRotateTowards", "character": "#hero", "target": "#spot"})";
+  static constexpr const char* kTurn =
+      R"({"$type": "ActionCharacterRotateTowards", "character": "#hero", "target": "#spot"})";
 };
 
 TEST_F(MovementActionsTest, MoveToHoldsControlUntilItFacesAsTheMarkerDoes) {
   Play(R"({"$type": "ActionCharacterMoveTo", "target": "Player", "moveTo": "Marker", "marker": "#spot"})");
   EXPECT_FALSE(Hero().IsControllable());
-  ASSERT_TRUE(StepUntil(WentOn));
+  ASSERT_TRUE(StepUntil([] { return WentOn(); }));
   EXPECT_TRUE(Hero().IsControllable());
   EXPECT_TRUE(Near(Spot(), {4, 0, 0}, 0.1f));
   EXPECT_TRUE(Near(Facing(), kBack));
@@ -137,8 +140,10 @@ TEST_F(MovementActionsTest, ConditionsWithAndWithoutACharacter) {
       {R"("ConditionCharacterProperty", "property": "IsOnAir")", true},
   };
   for (const auto& [condition, holds] : cases) {
-    Stand("PlayerCharacter", "", fmt::format(R"({{"name": "Beam", "position": [0, 3, 0],
-        "components": [{{"$type": "BoxCollider"}}, {{"$type": {}}}]}})", condition));
+    Stand("PlayerCharacter", "",
+          fmt::format(R"({{"name": "Beam", "position": [0, 3, 0],
+        "components": [{{"$type": "BoxCollider"}}, {{"$type": {}}}]}})",
+                      condition));
     EXPECT_EQ(Find<ICondition>("Beam").Check({}), holds) << condition;
   }
 }
@@ -155,9 +160,10 @@ TEST_F(MovementActionsTest, SourcesHearTheEventsThatTheyAreSetTo) {
       {R"("IgniterCharacterStep")", 3},
   };
   for (const auto& [source, count] : cases) {
-    Stand("PlayerCharacter", "", fmt::format(R"({{"components": [{{"$type": "Trigger", "igniters": {{"All": {{"$type": {}}}}},
+    Stand("PlayerCharacter", "",
+          fmt::format(R"({{"components": [{{"$type": "Trigger", "igniters": {{"All": {{"$type": {}}}}},
         "items": [{{"actions": [{{"$type": "ActionVariableSubtract", "variable": {{"global": "count"}}, "value": -1}}]}}]}}]}})",
-        source));
+                      source));
     VariablesManager::SetGlobal("count", 0);
     for (const int chain : {0, 1}) Hero().onJump.Raise(chain);
     for (const STEP step : {STEP::Any, STEP::Left, STEP::Right}) Hero().onStep.Raise(step);

@@ -118,7 +118,8 @@ TEST_F(LocomotionTest, PushesCratesAndSlidesOffSteepGround) {
 class SeekingTest : public CharacterTest, public testing::WithParamInterface<bool> {
 protected:
   SeekingTest() {
-    Stand("Character", fmt::format(R"("characterLocomotion": {{"runSpeed": 9, "canUseNavigationMesh": {}}})", GetParam()));
+    Stand("Character",
+          fmt::format(R"("characterLocomotion": {{"runSpeed": 9, "canUseNavigationMesh": {}}})", GetParam()));
     if (GetParam()) AddBox({0, 1, 4}, {6, 2, 1});
   }
 };
