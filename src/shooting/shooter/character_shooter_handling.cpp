@@ -38,7 +38,7 @@ float CharacterShooter::ChangeState(const Weapon::State& pose, int layer) {
 float CharacterShooter::ResetState(Handle<CharacterState> state, int layer) {
   if (!state) return TRANSITION;
   const float fade = FadeFor(state->exitClip);
-  animator->ResetState(fade, layer);
+  if (animator) animator->ResetState(fade, layer);
   return fade;
 }
 
@@ -63,8 +63,8 @@ Routine CharacterShooter::UnequipWeapon() {
     const Handle<CharacterState> held = animator ? animator->GetState(Weapon::STATE_LAYER_IDLE) : nullptr;
     if (currentWeapon->aiming.state && held && held->exitClip) {
       wait = ResetState(held, Weapon::STATE_LAYER_IDLE);
-    } else if (held == currentWeapon->ease.state) {
-      ResetState(held, Weapon::STATE_LAYER_IDLE);
+    } else {
+      ResetState(currentWeapon->ease.state, Weapon::STATE_LAYER_IDLE);
     }
     PlayAudio(currentWeapon->audioHolster);
     if (aimIK) aimIK->SetWeapon(nullptr);
