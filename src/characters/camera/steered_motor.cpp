@@ -7,10 +7,15 @@
 namespace quorvel {
 namespace {
 
+/// On an on-screen control whose thumb turns the camera too, as it must to aim while it shoots.
+class TurnsCamera final : public Component {};
+QUORVEL_REGISTER(TurnsCamera);
+
 /// A thumb that came down on the stick or a button belongs to that, wherever it strays.
 bool HoldsControl(const Touch& touch) {
   const PointerEventData* event = StandaloneInputModule::LastPointerEvent(touch.fingerId);
   const Handle<GameObject> pressed = event ? event->pointerPressRaycast.gameObject : nullptr;
+  if (pressed && pressed->GetComponentInParent<TurnsCamera>()) return false;
   return pressed && (pressed->FindInParent(kindOf<IPointerDownHandler>) || pressed->FindInParent(kindOf<IDragHandler>));
 }
 
