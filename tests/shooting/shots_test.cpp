@@ -107,7 +107,7 @@ TEST_F(Shots, MissingPiecesFireNothing) {
   const std::tuple<std::string, bool> cases[] = {
       {R"("shootType": "Projectile")", true},
       {R"("shootType": "TrajectoryCast", "trajectory": {"resolution": 0})", true},
-      {R"("shootType": "TrajectoryCast", "trajectory": {"resolution": 1e-9})", true},
+      {R"("shootType": "TrajectoryCast", "trajectory": {"resolution": 1e-9, "offset": [0, 0, 0]})", true},
       {R"("shootType": "Projectile", "prefabProjectile": "Shell", "aimingMode": "Trajectory")", false},
       {R"("shootType": "Raycast", "prefabMuzzleFlash": "Shell")", false}};
   for (const auto& [fields, hasMuzzle] : cases) {
