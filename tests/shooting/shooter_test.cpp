@@ -103,10 +103,10 @@ TEST_F(Shooters, HolsteringEndsTheHoldingStateAndTakesAsLongAsItsClip) {
 TEST_F(Shooters, ActionsDriveItAndSourcesHearIt) {
   WriteGun(R"(, "chargeType": "OptionalCharge", "clipSize": 4, "fireRate": 20, "minChargeTime": 0)");
   std::string sources;
-  for (const std::string name :
-       {"Holster", "Draw", "Reload", "Aim", "Shoot", "ChargedShotStart", "ChargedShotStop"}) {
+  for (const std::string name : {"Holster", "Draw", "Reload", "Aim", "Shoot", "ChargedShotStart", "ChargedShotStop"}) {
     sources += R"(, {"$type": "Trigger", "igniters": {"All": {"$type": "IgniterOn)" + name + R"("}},
-      "items": [{"actions": [{"$type": "ActionDebugMessage", "message": ")" + name + R"("}]}]})";
+      "items": [{"actions": [{"$type": "ActionDebugMessage", "message": ")" +
+               name + R"("}]}]})";
   }
   LoadScene(R"({"name": "Turret", "components": [{"$type": "HookPlayer"}, {"$type": "PlayerShooter"},
     {"$type": "Actions", "actionsList": [
@@ -121,16 +121,16 @@ TEST_F(Shooters, ActionsDriveItAndSourcesHearIt) {
       {"$type": "ActionConditions", "conditions": {"clauses": [{
         "conditionsList": [{"$type": "ConditionIsArmed"},
                            {"$type": "ConditionClipIsFull", "character": "Player", "state": "IsEmpty"}],
-        "actions": [{"$type": "ActionWeaponHolster"}]}]}}]})" + sources + "]}" +
-            Target("Beside", "[3, 0, 0]", R"(, "filterByWeapon": "Gun")") + Target("Away", "[9, 0, 0]") +
-            Target("Picky", "[-3, 0, 0]", R"(, "filterByTag": "Enemy")"));
+        "actions": [{"$type": "ActionWeaponHolster"}]}]}}]})" +
+            sources + "]}" + Target("Beside", "[3, 0, 0]", R"(, "filterByWeapon": "Gun")") +
+            Target("Away", "[9, 0, 0]") + Target("Picky", "[-3, 0, 0]", R"(, "filterByTag": "Enemy")"));
   Step();
   infoLines.clear();
   Find<Actions>("Turret").Execute();
   ASSERT_TRUE(StepUntil([] { return Exists("Crosshair(Clone)"); }));
   StepSeconds(1);
-  EXPECT_THAT(infoLines, ElementsAre("Holster", "Draw", "Reload", "Aim", "ChargedShotStart", "Shoot",
-                                     "ChargedShotStop", "Shoot", "Shoot", "Beside", "Holster"));
+  EXPECT_THAT(infoLines, ElementsAre("Holster", "Draw", "Reload", "Aim", "ChargedShotStart", "Shoot", "ChargedShotStop",
+                                     "Shoot", "Shoot", "Beside", "Holster"));
   EXPECT_FALSE(Exists("Crosshair(Clone)"));
 }
 

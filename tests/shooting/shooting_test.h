@@ -42,8 +42,10 @@ protected:
   /// A box of one metre whose trigger logs its name when it is shot.
   static std::string Target(const std::string& name, const std::string& position, const std::string& filters = "") {
     return R"(, {"name": ")" + name + R"(", "position": )" + position + R"(, "components": [{"$type": "BoxCollider"},
-      {"$type": "Trigger", "igniters": {"All": {"$type": "IgniterOnReceiveShot")" + filters + R"(}},
-       "items": [{"actions": [{"$type": "ActionDebugMessage", "message": ")" + name + R"("}]}]}]})";
+      {"$type": "Trigger", "igniters": {"All": {"$type": "IgniterOnReceiveShot")" +
+           filters + R"(}},
+       "items": [{"actions": [{"$type": "ActionDebugMessage", "message": ")" +
+           name + R"("}]}]}]})";
   }
 
   static CharacterShooter& Shooter() { return Find<CharacterShooter>("Turret"); }

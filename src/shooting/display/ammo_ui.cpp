@@ -15,13 +15,13 @@ public:
   Handle<Text> ammoInStorage;
 
   static void Describe(TypeBuilder<AmmoUI>& type) {
-  type.Field("character", &AmmoUI::character);
-  type.Field("currentAmmoID", &AmmoUI::currentAmmoID);
-  type.Field("ammoName", &AmmoUI::ammoName);
-  type.Field("ammoDescription", &AmmoUI::ammoDescription);
-  type.Field("ammoInClip", &AmmoUI::ammoInClip);
-  type.Field("ammoMaxClip", &AmmoUI::ammoMaxClip);
-  type.Field("ammoInStorage", &AmmoUI::ammoInStorage);
+    type.Field("character", &AmmoUI::character);
+    type.Field("currentAmmoID", &AmmoUI::currentAmmoID);
+    type.Field("ammoName", &AmmoUI::ammoName);
+    type.Field("ammoDescription", &AmmoUI::ammoDescription);
+    type.Field("ammoInClip", &AmmoUI::ammoInClip);
+    type.Field("ammoMaxClip", &AmmoUI::ammoMaxClip);
+    type.Field("ammoInStorage", &AmmoUI::ammoInStorage);
   }
 
   void Start() override {

@@ -16,11 +16,11 @@ public:
   VariableProperty storeShooter;
 
   static void Describe(TypeBuilder<IgniterOnReceiveShot>& type) {
-  type.Field("filterByShotType", &IgniterOnReceiveShot::filterByShotType);
-  type.Field("filterByTag", &IgniterOnReceiveShot::filterByTag);
-  type.Field("filterByWeapon", &IgniterOnReceiveShot::filterByWeapon);
-  type.Field("filterByAmmo", &IgniterOnReceiveShot::filterByAmmo);
-  type.Field("storeShooter", &IgniterOnReceiveShot::storeShooter);
+    type.Field("filterByShotType", &IgniterOnReceiveShot::filterByShotType);
+    type.Field("filterByTag", &IgniterOnReceiveShot::filterByTag);
+    type.Field("filterByWeapon", &IgniterOnReceiveShot::filterByWeapon);
+    type.Field("filterByAmmo", &IgniterOnReceiveShot::filterByAmmo);
+    type.Field("storeShooter", &IgniterOnReceiveShot::storeShooter);
   }
 
   void OnRecevieShot(CharacterShooter& shooter, ShotType type) {

@@ -41,9 +41,9 @@ public:
   NumberProperty amount = 10;
 
   static void Describe(TypeBuilder<ActionAmmo>& type) {
-  type.Field("ammo", &ActionAmmo::ammo);
-  type.Field("operation", &ActionAmmo::operation);
-  type.Field("amount", &ActionAmmo::amount);
+    type.Field("ammo", &ActionAmmo::ammo);
+    type.Field("operation", &ActionAmmo::operation);
+    type.Field("amount", &ActionAmmo::amount);
   }
 
   bool InstantExecute(const ActionContext& context) override {
@@ -71,11 +71,11 @@ public:
   ActionNotifyShot() { shooter.target = GameObjectTarget::Invoker; }
 
   static void Describe(TypeBuilder<ActionNotifyShot>& type) {
-  type.Field("targetType", &ActionNotifyShot::targetType);
-  type.Field("target", &ActionNotifyShot::target);
-  type.Field("position", &ActionNotifyShot::position);
-  type.Field("radius", &ActionNotifyShot::radius);
-  type.Field("shotType", &ActionNotifyShot::shotType);
+    type.Field("targetType", &ActionNotifyShot::targetType);
+    type.Field("target", &ActionNotifyShot::target);
+    type.Field("position", &ActionNotifyShot::position);
+    type.Field("radius", &ActionNotifyShot::radius);
+    type.Field("shotType", &ActionNotifyShot::shotType);
   }
 
   bool InstantExecute(const ActionContext& context) override {
@@ -113,9 +113,9 @@ public:
   AimingSideScrollPlane::Coordinates axis = AimingSideScrollPlane::Coordinates::XY;
 
   static void Describe(TypeBuilder<ActionWeaponAim>& type) {
-  type.Field("aim", &ActionWeaponAim::aim);
-  type.Field("target", &ActionWeaponAim::target);
-  type.Field("axis", &ActionWeaponAim::axis);
+    type.Field("aim", &ActionWeaponAim::aim);
+    type.Field("target", &ActionWeaponAim::target);
+    type.Field("axis", &ActionWeaponAim::axis);
   }
 
   bool InstantExecute(const ActionContext& context) override {
@@ -149,8 +149,8 @@ public:
   Handle<Ammo> ammo;  ///< Without one, the weapon's default.
 
   static void Describe(TypeBuilder<ActionWeaponDraw>& type) {
-  type.Field("weapon", &ActionWeaponDraw::weapon);
-  type.Field("ammo", &ActionWeaponDraw::ammo);
+    type.Field("weapon", &ActionWeaponDraw::weapon);
+    type.Field("ammo", &ActionWeaponDraw::ammo);
   }
 
   Routine Execute(ActionContext context) override {
@@ -174,7 +174,7 @@ public:
   bool waitTillComplete = false;
 
   static void Describe(TypeBuilder<ActionWeaponReload>& type) {
-  type.Field("waitTillComplete", &ActionWeaponReload::waitTillComplete);
+    type.Field("waitTillComplete", &ActionWeaponReload::waitTillComplete);
   }
 
   bool InstantExecute(const ActionContext& context) override {
@@ -198,8 +198,8 @@ public:
   NumberProperty burstAmount = 5;  ///< Pulls of the trigger: no more than the clip holds, but at least one.
 
   static void Describe(TypeBuilder<ActionWeaponShoot>& type) {
-  type.Field("mode", &ActionWeaponShoot::mode);
-  type.Field("burstAmount", &ActionWeaponShoot::burstAmount);
+    type.Field("mode", &ActionWeaponShoot::mode);
+    type.Field("burstAmount", &ActionWeaponShoot::burstAmount);
   }
 
   bool InstantExecute(const ActionContext& context) override {

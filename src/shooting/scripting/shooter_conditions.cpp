@@ -12,8 +12,8 @@ public:
   State state = State::IsFull;
 
   static void Describe(TypeBuilder<ConditionClipIsFull>& type) {
-  type.Field("character", &ConditionClipIsFull::character);
-  type.Field("state", &ConditionClipIsFull::state);
+    type.Field("character", &ConditionClipIsFull::character);
+    type.Field("state", &ConditionClipIsFull::state);
   }
 
   bool Check(Handle<GameObject> invoker) override {
@@ -34,8 +34,8 @@ public:
   ArmedType type = ArmedType::IsArmed;
 
   static void Describe(TypeBuilder<ConditionIsArmed>& type) {
-  type.Field("shooter", &ConditionIsArmed::shooter);
-  type.Field("type", &ConditionIsArmed::type);
+    type.Field("shooter", &ConditionIsArmed::shooter);
+    type.Field("type", &ConditionIsArmed::type);
   }
 
   bool Check(Handle<GameObject> invoker) override {
