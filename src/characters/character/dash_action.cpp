@@ -1,3 +1,4 @@
+#include "characters/animation/character_animator.h"
 #include "characters/character/target_character.h"
 #include "core/actions/action.h"
 #include "core/variables/properties.h"
@@ -43,10 +44,14 @@ public:
     const Handle<Character> found = character.GetCharacter(invoker);
     if (!found) return;
     const Vector3 way = Normalized(WayOf(*found, invoker));
-    found->Dash(way, impulse.GetValue(invoker), duration.GetValue(invoker), drag);
+    if (!found->Dash(way, impulse.GetValue(invoker), duration.GetValue(invoker), drag)) return;
+    const Handle<AnimationClip> clip = ClipFor(*found, way);
+    if (clip && found->animator) found->animator->CrossFadeGesture(clip, 1, {}, kFadeIn, kFadeOut);
   }
 
 private:
+  static constexpr float kFadeIn = 0.05f, kFadeOut = 0.5f;
+
   Vector3 WayOf(const Character& dasher, Handle<GameObject> invoker) const {
     const Vector3 movement = dasher.characterLocomotion.GetMovementDirection();
     const Vector3 from = dasher.transform().Position();
