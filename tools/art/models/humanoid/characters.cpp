@@ -234,13 +234,27 @@ Model Character(const std::string& name, Shape body) {
   return model;
 }
 
+/// Three bodies on one skeleton, so that the player can change its looks and keep what it holds.
+Model Heroes() {
+  Model model{"Characters/Heroes", SkeletonNodes(), kBoneCount};
+  model.nodes.insert(model.nodes.end(), {{"Ranger", Ranger()}, {"Knight", Knight()}, {"Scout", Scout()}});
+  return model;
+}
+
 }  // namespace
 
 Models Characters() {
-  return {Character("Ranger", Ranger()),     Character("Knight", Knight()), Character("Scout", Scout()),
-          Character("Shambler", Shambler()), Character("Runner", Runner()), Character("Brute", Brute()),
-          Character("Guard", Guard()),       Character("Elder", Elder()),   Character("Merchant", Merchant()),
-          Character("Villager", Villager())};
+  return {Character("Ranger", Ranger()),
+          Character("Knight", Knight()),
+          Character("Scout", Scout()),
+          Character("Shambler", Shambler()),
+          Character("Runner", Runner()),
+          Character("Brute", Brute()),
+          Character("Guard", Guard()),
+          Character("Elder", Elder()),
+          Character("Merchant", Merchant()),
+          Character("Villager", Villager()),
+          Heroes()};
 }
 
 }  // namespace quorvel::art
