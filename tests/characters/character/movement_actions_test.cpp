@@ -1,3 +1,4 @@
+#include "characters/animation/character_animator.h"
 #include "characters/character/target_character.h"
 #include "characters/character_test.h"
 #include "core/conditions/condition.h"
@@ -114,6 +115,18 @@ TEST_F(MovementActionsTest, InstantActionsReachTheLocomotion) {
     Play(fmt::format(R"({{"$type": {}}})", action));
     Step(30);
     EXPECT_TRUE(holds()) << action;
+  }
+}
+
+TEST_F(MovementActionsTest, ADashPlaysOnlyTheClipOfItsSide) {
+  for (const auto& [side, gestures] : {std::pair{"Left", 1}, {"Right", 0}}) {
+    Stand("Character", "",
+          fmt::format(R"({{"name": "Dasher", "id": "dasher", "template": "Characters/Npc",
+        "position": [0, 0, 9], "components": [{{"$type": "ActionCharacterDash", "character": "#dasher",
+          "direction": "TowardsPosition", "position": [-5, 0, 9], "dashClip{}": "Models/Characters/Clips#Run"}}]}})",
+                      side));
+    Find<InstantAction>("Dasher").Perform({});
+    EXPECT_EQ(Find<Character>("Dasher").animator->characterAnimation.GestureCount(), gestures) << side;
   }
 }
 
