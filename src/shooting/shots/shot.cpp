@@ -58,7 +58,7 @@ struct Shot {
     const auto projectile = PoolManager::Instance()->Pick(ammo->prefabProjectile, aim->originWeapon, rotation);
     if (const Handle<Rigidbody> body = projectile->GetComponent<Rigidbody>()) {
       body->velocity = body->angularVelocity = kZero;
-      body->AddForce(rotation * kForward * speed, ForceMode::VelocityChange);
+      body->AddForce(projectile->transform().Forward() * speed, ForceMode::VelocityChange);
     }
     RunCopy(ammo->actionsOnShoot, shooter->gameObject(), muzzlePosition, muzzleRotation);
   }
