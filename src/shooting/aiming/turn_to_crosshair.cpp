@@ -27,7 +27,8 @@ private:
     const Handle<Transform> eye = HookCamera::Get<Transform>();
     if (!eye) return;
     // From level with itself, so that nothing behind it counts.
-    const Ray sight{eye->Position() + Project(transform().Position() - eye->Position(), eye->Forward()), eye->Forward()};
+    const Ray sight{eye->Position() + Project(transform().Position() - eye->Position(), eye->Forward()),
+                    eye->Forward()};
     const auto hit = Physics::Raycast(sight, range.y, {layerMask, QueryTriggerInteraction::Ignore});
     transform().LookAt(sight.GetPoint(hit ? std::max(hit->distance, range.x) : range.y));
   }
