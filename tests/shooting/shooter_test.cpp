@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "characters/animation/character_animator.h"
+#include "characters/character/character.h"
 #include "core/actions/actions.h"
 #include "core/save/save_load_manager.h"
 #include "engine/input/input_queue.h"
@@ -98,6 +99,21 @@ TEST_F(Shooters, HolsteringEndsTheHoldingStateAndTakesAsLongAsItsClip) {
   StepSeconds(0.5f);
   EXPECT_FALSE(Shooter().animator->GetState(0));
   EXPECT_FALSE(Shooter().currentWeapon);
+}
+
+TEST_F(Shooters, StoppingTheAimEndsAChargeAndFreesTheFacing) {
+  WriteGun(R"(, "chargeType": "RequireCharge", "actionsOnEndCharge": [{"$type": "ActionComment"}])");
+  LoadScene(R"({"name": "Turret", "components": [{"$type": "Character"}, {"$type": "CharacterShooter"}]})");
+  Step();
+  Arm();
+  Shooter().StartAiming(std::make_shared<AimingAtTarget>(Shooter(), TargetGameObject()));
+  Shooter().StartChargedShot();
+  Step();
+  using Facing = CharacterLocomotion::OVERRIDE_FACE_DIRECTION;
+  EXPECT_EQ(Shooter().character->characterLocomotion.overrideFaceDirection, Facing::Target);
+  Shooter().StopAiming();
+  EXPECT_EQ(Shooter().character->characterLocomotion.overrideFaceDirection, Facing::None);
+  EXPECT_FALSE(Shooter().isChargingShot);
 }
 
 TEST_F(Shooters, ActionsDriveItAndSourcesHearIt) {

@@ -85,8 +85,8 @@ void CharacterShooter::StartAiming(std::shared_ptr<AimingBase> strategy) {
 void CharacterShooter::StopAiming() {
   if (!IsLoadedOut()) return;
   RequireAimIK();
+  StopCharge();  // First, since it takes aim once more and so turns the character.
   if (aiming) aiming->Stop();
-  StopCharge();
   isAiming = false;
   aiming = nullptr;
   if (animator) ResetState(animator->GetState(Weapon::STATE_LAYER_AIM), Weapon::STATE_LAYER_AIM);
