@@ -61,7 +61,7 @@ void EncapsulateDescendants(Bounds& bounds, const Transform& origin, const Trans
 
 class Builder {
 public:
-  explicit Builder(const Animator& animator) {
+  explicit Builder(const Animator& animator) : soles_(animator.transform().Position()) {
     for (const BoneData& bone : kBones) parts_.push_back({animator.GetBoneTransform(bone.human)});
   }
 
@@ -107,7 +107,7 @@ private:
     capsule.radius = std::abs(distance) * kBones[static_cast<int>(bone)].radiusScale;
   }
 
-  /// The lower bone reaches as far as what hangs on it.
+  /// The lower bone reaches as far as what hangs on it, and a shin down to the soles.
   void AddLimb(RagdollBone upper, RagdollBone lower) {
     const Vector3 joint = SeenFrom(upper, lower);
     AddCapsule(upper, LargestComponent(joint), joint[LargestComponent(joint)]);
@@ -116,6 +116,7 @@ private:
     const int axis = LargestComponent(onward);
     Bounds below;
     EncapsulateDescendants(below, Anchor(lower), Anchor(lower));
+    if (lower == L_Knee || lower == R_Knee) below.Encapsulate(Anchor(lower).InverseTransformPoint(soles_));
     AddCapsule(lower, axis, onward[axis] > 0 ? below.max[axis] : below.min[axis]);
   }
 
@@ -159,6 +160,7 @@ private:
     });
   }
 
+  Vector3 soles_;
   std::vector<RagdollPart> parts_;
 };
 

@@ -180,6 +180,12 @@ Motion RisingFromFront() {
       {{0, prone}, {0.3f, kneeling}, {0.54f, lunge}, {0.76f, Squatting().Pelvis({0, 0.68f, -0.1f})}, {1, Pose()}});
 }
 
+/// Keeps the character from walking off until it is nearly over.
+Clip Rooted(Clip clip) {
+  clip.events.push_back({0, "Event_KeepPosition", clip.length * 0.85f});
+  return clip;
+}
+
 }  // namespace
 
 Clips CombatClips() {
@@ -211,8 +217,8 @@ Clips CombatClips() {
       Once("Cast", 0.9f, Casting()),
       Once("Hit", 0.4f, Through({{0, Pose()}, {0.22f, flinch}, {1, Pose()}})),
       Once("Death", 1.3f, Dying(), Footing::Free),
-      Once("GetUpFaceUp", 1.7f, RisingFromBack(), Footing::Free),
-      Once("GetUpFaceDown", 1.7f, RisingFromFront(), Footing::Free),
+      Rooted(Once("GetUpFaceUp", 1.7f, RisingFromBack(), Footing::Free)),
+      Rooted(Once("GetUpFaceDown", 1.7f, RisingFromFront(), Footing::Free)),
   };
 }
 

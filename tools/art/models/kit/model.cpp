@@ -206,7 +206,10 @@ private:
         if (!level) extras["curves"][name].push_back({clip.length * i / last, values[i]});
       }
     }
-    for (const auto& [time, call] : clip.events) extras["events"].push_back({{"time", time}, {"call", call}});
+    for (const auto& [time, call, argument] : clip.events) {
+      extras["events"].push_back({{"time", time}, {"call", call}});
+      if (argument) extras["events"].back()["argument"] = *argument;
+    }
     return extras;
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct Curve {
 struct ClipEvent {
   float time;
   std::string call;
+  std::optional<float> argument = {};
 };
 
 struct Clip {
