@@ -1,5 +1,6 @@
 #include "engine/scene/event.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/depth_guard.h"
@@ -46,6 +47,11 @@ void EventBase::Forget(ListenerId id) {
 
 void EventBase::ForgetAll() {
   if (listeners_) listeners_->Remove([](const Listener&) { return true; });
+}
+
+bool EventBase::HasListeners() const {
+  const auto isThere = [](const auto& listener) { return !Listeners::IsGone(*listener); };
+  return listeners_ && std::any_of(listeners_->all.begin(), listeners_->all.end(), isThere);
 }
 
 void EventBase::Dispatch(FunctionRef<void(Listener&)> call) const {

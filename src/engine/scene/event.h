@@ -24,6 +24,7 @@ public:
   void Forget(const Object& owner);
   void Forget(ListenerId id);
   void ForgetAll();
+  bool HasListeners() const;
 
 protected:
   struct Listener {

@@ -1,0 +1,82 @@
+#include "behaviour/node.h"
+
+#include "behaviour/behavior.h"
+#include "engine/base/depth_guard.h"
+
+namespace quorvel {
+namespace {
+
+constexpr const char* kWhatNests = "behaviour graphs";
+PerRun<size_t> nodeCount;
+
+}  // namespace
+
+Node::Node() : slot_((*nodeCount)++) {}
+
+void Node::Describe(TypeBuilder<Node>& type) {
+  type.Field("graph", &Node::graph);
+  type.Field("useConditionsList", &Node::useConditionsList);
+  type.Field("prefabConditionsList", &Node::prefabConditionsList);
+  type.Field("useActionsList", &Node::useActionsList);
+  type.Field("prefabActionsList", &Node::prefabActionsList);
+  type.Field("input", &Node::input);
+  type.Field("outputs", &Node::outputs);
+  type.Field("mode", &Node::mode);
+
+  // "conditions" and "actions" each give a list and switch it on.
+  type.ShortForm([](Node& node, const Json& json, Reader& reader) {
+    node.useConditionsList = reader.ReadMember(node.prefabConditionsList, json, "conditions");
+    node.useActionsList = reader.ReadMember(node.prefabActionsList, json, "actions");
+    reader.ReadFields(node.Type().Described(), static_cast<Object*>(&node), json,
+                      {"$type", "$id", "conditions", "actions"});
+    return true;
+  });
+}
+QUORVEL_REGISTER(Node);
+
+Node::Return Node::Execute(Behavior& agent) const {
+  const DepthGuard guard(kWhatNests);
+  const Return result = guard ? UpdateNode(agent) : Return::Fail;
+  return agent.RecordOf(*this).state = result;
+}
+
+void Node::AbortNode(Behavior& agent) const {
+  // Forgotten first, so that the walk ends in a graph that contains itself.
+  if (std::exchange(agent.RecordOf(*this).state, Return::None) != Return::None) OnAbort(agent);
+}
+
+void Node::OnAbort(Behavior& agent) const {
+  for (const Handle<Node> output : outputs) {
+    if (output) output->AbortNode(agent);
+  }
+}
+
+void Node::ResetOutputStates(Behavior& agent, bool caller) const {
+  const DepthGuard guard(kWhatNests);
+  if (!guard) return;
+  agent.RecordOf(*this).state = Return::None;
+  if (!caller) agent.RecordOf(*this).passCount = 0;
+  for (const Handle<Node> output : outputs) {
+    if (output) output->ResetOutputStates(agent, false);
+  }
+}
+
+bool Node::CheckConditions(Behavior& agent) const {
+  IConditionsList* conditions = useConditionsList ? prefabConditionsList.Get() : nullptr;
+  if (!conditions) return true;
+  if (mode == ConditionMode::AllowToComplete && agent.RecordOf(*this).state == Return::Running) return true;
+  return conditions->Check(agent.gameObject());
+}
+
+bool Node::PassesOrAborts(Behavior& agent) const {
+  if (CheckConditions(agent)) return true;
+  if (agent.RecordOf(*this).state == Return::Running) AbortNode(agent);
+  return false;
+}
+
+Node::Return NodeRoot::UpdateNode(Behavior& agent) const {
+  return OnlyOutput() ? OnlyOutput()->Execute(agent) : Return::None;
+}
+QUORVEL_REGISTER(NodeRoot);
+
+}  // namespace quorvel

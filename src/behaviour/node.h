@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/actions/actions_list.h"
+#include "core/conditions/condition.h"
+#include "engine/scene/asset.h"
+
+namespace quorvel {
+
+class Behavior;
+class BehaviorGraph;
+
+/// One node of a behaviour graph. It holds no run-time state: each agent keeps a record for it.
+class Node : public Asset {
+public:
+  enum class Return : std::uint8_t { None, Fail, Success, Running };
+  enum class ConditionMode {
+    FailImmidiatelly,  ///< A running node is checked again at every tick.
+    AllowToComplete,
+  };
+
+  Handle<BehaviorGraph> graph;
+  bool useConditionsList = false;
+  Handle<IConditionsList> prefabConditionsList;  ///< Roots and decorators ignore theirs.
+  bool useActionsList = false;
+  Handle<IActionsList> prefabActionsList;  ///< A task's; each start runs a copy.
+  Handle<Node> input;
+  std::vector<Handle<Node>> outputs;  ///< In the order in which they are tried.
+  ConditionMode mode = ConditionMode::FailImmidiatelly;
+
+  static void Describe(TypeBuilder<Node>& type);
+
+  /// Ticks it, and keeps the result as its state. The agent's object is the invoker.
+  Return Execute(Behavior& agent) const;
+  /// Stops whatever runs in and below it. Nothing for a node whose state is `None`.
+  void AbortNode(Behavior& agent) const;
+  /// Forgets the states in and below it, and the pass counts too, but for that of the `caller`.
+  void ResetOutputStates(Behavior& agent, bool caller) const;
+
+  /// Its place in every agent's store.
+  size_t Slot() const { return slot_; }
+
+protected:
+  Node();
+
+  virtual Return UpdateNode(Behavior& agent) const = 0;
+  virtual void OnAbort(Behavior& agent) const;
+
+  /// When the conditions fail, a node that was running is aborted.
+  bool PassesOrAborts(Behavior& agent) const;
+  bool CheckConditions(Behavior& agent) const;
+  /// Null unless it has exactly one.
+  const Node* OnlyOutput() const { return outputs.size() == 1 ? outputs[0].Get() : nullptr; }
+
+private:
+  friend class NodeIDecorator;
+  size_t slot_;
+};
+
+class NodeRoot final : public Node {
+  Return UpdateNode(Behavior& agent) const override;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,182 @@
+#include <set>
+
+#include "behaviour/behavior.h"
+#include "support/game_test.h"
+
+namespace quorvel {
+namespace {
+
+std::string visits;
+
+/// Gives the results of its script ('f', 's', 'r', 'n') in turn, the last for ever. Notes its name when it is run, and
+/// after a '!' when it is aborted.
+class Scripted final : public Node {
+public:
+  mutable std::string script;
+
+  static void Describe(TypeBuilder<Scripted>& type) { type.Field("script", &Scripted::script); }
+
+private:
+  Return UpdateNode(Behavior&) const override {
+    visits += name;
+    const char next = script.front();
+    if (script.size() > 1) script.erase(0, 1);
+    return static_cast<Return>(std::string_view("nfsr").find(next));
+  }
+  void OnAbort(Behavior&) const override { visits += "!" + name; }
+};
+QUORVEL_REGISTER(Scripted);
+
+std::string Leaves(std::initializer_list<const char*> scripts) {
+  std::string json;
+  char name = 'A';
+  for (const char* script : scripts) {
+    json += fmt::format(R"({}{{"$type": "Scripted", "name": "{}", "script": "{}"}})", json.empty() ? "" : ",", name++, script);
+  }
+  return json;
+}
+
+std::string Composite(std::string_view kind, std::string_view outputs) {
+  return fmt::format(R"({{"$type": "NodeComposite", "composite": "{}", "outputs": [{}]}})", kind, outputs);
+}
+
+std::string Decorated(std::string_view kind, std::string_view outputs, std::string_view fields = "") {
+  return fmt::format(R"({{"$type": "NodeDecorator", "decorator": {{"$type": "NodeDecorator{}" {}}}, "outputs": [{}]}})", kind,
+                     fields, outputs);
+}
+
+class GraphTest : public GameTest {
+protected:
+  Behavior& Agent(std::string_view outputs, std::string_view fields = "") {
+    LoadScene(fmt::format(R"({{"name": "Agent", "components": [
+      {{"$type": "Behavior", "behaviorGraph": {{"root": {{"outputs": [{}]}}}} {}}}]}},
+      {{"name": "Switch", "id": "switch"}})",
+                          outputs, fields));
+    visits.clear();
+    return Find<Behavior>("Agent");
+  }
+
+  /// A task that takes a second, and may run while there is a player.
+  static std::string Task(std::string_view fields = "") {
+    return fmt::format(R"({{"$type": "NodeTask", "conditions": [{{"$type": "ConditionExistsObject", "target": "Player"}}],
+      "actions": [{{"$type": "ActionDebugMessage", "message": "begun"}}, {{"$type": "ActionWait", "waitTime": 1}},
+                  {{"$type": "ActionDebugName"}}] {}}})",
+                       fields);
+  }
+
+  std::string TakeLog() {
+    std::string log;
+    for (const std::string& line : std::exchange(infoLines, {})) log += line + " ";
+    return log;
+  }
+};
+
+TEST_F(GraphTest, NodesCombineTheirChildrensResults) {
+  // For each tick: the leaves that were run or aborted, and the result.
+  const std::pair<std::string, std::string> cases[] = {
+      {Leaves({"s", "s"}), "n"},
+      {Composite("Selector", ""), "s"},
+      {Composite("Selector", Leaves({"fs", "r", "s"})), "ABr A!Bs"},
+      {Composite("Selector", Leaves({"n", "f"})), "ABf"},
+      {Composite("Sequence", Leaves({"s", "sf", "r"})), "ABCr AB!B!Cf"},
+      {Composite("Sequence", Leaves({"nr", "r"})), "ABr Ar"},
+      {Composite("Parallel", Leaves({"rf", "f"})), "ABr ABf"},
+      {Composite("Parallel", Leaves({"rs", "f"})), "ABr ABs"},
+      {Decorated("Fail", Leaves({"rs"})), "Ar Af"},
+      {Decorated("Success", ""), "s"},
+      {Decorated("Running", Leaves({"f"})), "Ar"},
+      {Decorated("Invert", Leaves({"nrsf"})), "An Ar Af As"},
+      {Decorated("Once", Leaves({"rnsf"})), "Ar Ar As s"},
+      {Decorated("RepeatWhileFail", Leaves({"ffsf"})), "Ar Ar As s"},
+      {Decorated("RepeatWhileSuccess", Leaves({"sfs"})), "Ar Af f"},
+      {Decorated("Repeater", Leaves({"srf"}), R"(, "count": 2)"), "Ar Ar Ar s"},
+      {Decorated("Repeater", Decorated("Once", Leaves({"s"}))), "Ar Ar Ar"},
+  };
+  for (const auto& [tree, expected] : cases) {
+    Behavior& agent = Agent(tree);
+    while (visits.size() < expected.size()) {
+      if (!visits.empty()) visits += ' ';
+      const char result = "nfsr"[static_cast<int>(agent.behaviorGraph->Execute(agent))];
+      visits += result;
+    }
+    EXPECT_EQ(visits, expected) << tree;
+  }
+}
+
+TEST_F(GraphTest, ARandomOrderHoldsWhileRunningAndChangesAfterwards) {
+  Agent(Composite("RandomSelector", Leaves({"r", "r", "r", "r"})));
+  Step(20);
+  EXPECT_EQ(visits, std::string(20, visits[0]));
+
+  Agent(Composite("RandomSequence", Leaves({"s", "s", "s"})));
+  std::set<std::string> orders;
+  for (int tick = 0; tick < 100; ++tick) {
+    Step();
+    orders.insert(std::exchange(visits, ""));
+  }
+  EXPECT_EQ(orders, (std::set<std::string>{"ABC", "ACB", "BAC", "BCA", "CAB", "CBA"}));
+}
+
+TEST_F(GraphTest, AnAgentTicksAndRepeatsAsItIsSetUp) {
+  const std::pair<const char*, size_t> cases[] = {{R"("onComplete": "Stop")", 1},
+                                                  {R"("onComplete": "RepeatWhileSuccess")", 3},
+                                                  {R"("update": "SetFrequency", "frequency": 4)", 4},
+                                                  {R"("update": "SetFrequency", "frequency": 0)", 0},
+                                                  {R"("onComplete": "RepeatForever")", 60}};
+  Time::SetScale(0);
+  for (const auto& [fields, ticks] : cases) {
+    Agent(Leaves({"ssf"}), fmt::format(", {}", fields));
+    Step(60);
+    EXPECT_EQ(visits.size(), ticks) << fields;
+  }
+}
+
+TEST_F(GraphTest, ATaskRunsACopyOfItsListWhileItsConditionsAllow) {
+  const auto copies = [] { return FindComponents<IActionsList>().size(); };
+  const std::pair<std::string, const char*> cases[] = {
+      {Task(), "begun "},
+      {Task(R"(, "mode": "AllowToComplete")"), "begun Agent "},
+  };
+  for (const auto& [tree, log] : cases) {
+    Agent(tree);
+    Find("Switch").AddComponent(TypeInfo::Find("HookPlayer"));
+    StepSeconds(1.5f);
+    EXPECT_EQ(TakeLog(), "begun Agent begun ");
+    EXPECT_EQ(copies(), 1u);
+
+    StepSeconds(1);
+    TakeLog();
+    Destroy(Find("Switch"));
+    StepSeconds(1.5f);
+    EXPECT_EQ("begun " + TakeLog(), log) << tree;
+    EXPECT_EQ(copies(), 0u);
+  }
+
+  Agent(Task());
+  Find("Switch").AddComponent(TypeInfo::Find("HookPlayer"));
+  Step();
+  Destroy(Find("Agent"));
+  Step(3);
+  EXPECT_EQ(copies(), 0u);
+}
+
+TEST_F(GraphTest, AGraphThatContainsItselfFailsAtTheDepthLimit) {
+  WriteFile("Inner.json", R"({"$type": "BehaviorGraph", "blackboard": {"list": [{"name": "alert", "type": "Bool"}]},
+    "root": {"outputs": [{"$type": "NodeComposite", "outputs": [
+      {"$type": "NodeBehaviorGraph", "behaviorGraph": "Inner"}, {"$type": "NodeBehaviorGraph", "behaviorGraph": "Inner"}]}]}})");
+  Behavior& agent = Agent(R"({"$type": "NodeBehaviorGraph", "behaviorGraph": "Inner"})", R"(, "onComplete": "Stop")");
+  Step(2);
+  EXPECT_EQ(TakeProblems().size(), 1u);
+  EXPECT_FALSE(agent.IsExecuting());
+  agent.behaviorGraph->Abort(agent);
+
+  EXPECT_EQ(agent.behaviorGraph->GetBlackboardItems().size(), 1u);
+  EXPECT_EQ(agent.Get("alert")->type, DataType::Bool);
+  const Handle<BehaviorGraph> inner = Resources::Load<BehaviorGraph>("Inner");
+  ASSERT_EQ(inner->nodes.size(), 4u);
+  EXPECT_EQ(inner->nodes[3]->input, inner->nodes[1]);
+  EXPECT_EQ(inner->nodes[3]->graph, inner);
+}
+
+}  // namespace
+}  // namespace quorvel
