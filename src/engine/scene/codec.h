@@ -64,7 +64,11 @@ struct Codec {
   void (*destroy)(void* value);
   std::string (*name)();
   const Description& (*describe)();  ///< Null unless the type is a record.
+  const Codec& (*item)();            ///< Null unless the type is a list, a dictionary or an optional value.
 };
+
+template <class T>
+const Codec& CodecOf();
 
 template <class T>
 constexpr Codec MakeCodec() {
@@ -83,11 +87,17 @@ constexpr Codec MakeCodec() {
     codec.visit = [](void* value, HandleVisitor visitor) { Coding<T>::Visit(*static_cast<T*>(value), visitor); };
   }
   if constexpr (requires { &Coding<T>::Described; }) codec.describe = &Coding<T>::Described;
+  if constexpr (requires { typename Coding<T>::Item; }) codec.item = &CodecOf<typename Coding<T>::Item>;
   return codec;
 }
 
 template <class T>
 inline constexpr Codec kCodec = MakeCodec<T>();
+
+template <class T>
+const Codec& CodecOf() {
+  return kCodec<T>;
+}
 
 template <class T>
 Json ToJson(const T& value, Dialect dialect) {

@@ -125,6 +125,8 @@ struct Coding<std::vector<bool>> {
 
 template <class T>
 struct Coding<std::optional<T>> {
+  using Item = T;
+
   static void Read(std::optional<T>& value, const Json& json, Reader& reader) {
     if (json.IsNull()) return value.reset();
     reader.Read(value.emplace(), json);
@@ -144,6 +146,7 @@ struct Coding<std::optional<T>> {
 template <class Map>
 struct MapCoding {
   using Key = typename Map::key_type;
+  using Item = typename Map::mapped_type;
 
   static void Read(Map& map, const Json& json, Reader& reader) {
     map.clear();
@@ -171,7 +174,7 @@ struct MapCoding {
   static void Visit(Map& map, HandleVisitor visitor) {
     for (auto& entry : map) VisitHandles(entry.second, visitor);
   }
-  static std::string Name() { return "dictionary of " + Coding<typename Map::mapped_type>::Name(); }
+  static std::string Name() { return "dictionary of " + Coding<Item>::Name(); }
 };
 
 template <class Key, class Value, class Compare>
