@@ -11,14 +11,17 @@ namespace {
 /// A selector over four sequences of four guarded tasks. Each sequence fails at its last task, so all are visited.
 void TickOf21Nodes(benchmark::State& state) {
   const auto task = [](bool passes) {
-    return fmt::format(R"({{"$type": "NodeTask", "conditions": [{{"$type": "ConditionSimple", "satisfied": {}}}]}})", passes);
+    return fmt::format(R"({{"$type": "NodeTask", "conditions": [{{"$type": "ConditionSimple", "satisfied": {}}}]}})",
+                       passes);
   };
-  const std::string sequence = fmt::format(
-      R"({{"$type": "NodeComposite", "composite": "Sequence", "outputs": [{0}, {0}, {0}, {1}]}})", task(true), task(false));
+  const std::string sequence =
+      fmt::format(R"({{"$type": "NodeComposite", "composite": "Sequence", "outputs": [{0}, {0}, {0}, {1}]}})",
+                  task(true), task(false));
   TestGame game;
-  game.WriteFile("Agent.json", fmt::format(R"({{"components": [{{"$type": "Behavior", "behaviorGraph": {{"root": {{"outputs": [
+  game.WriteFile("Agent.json",
+                 fmt::format(R"({{"components": [{{"$type": "Behavior", "behaviorGraph": {{"root": {{"outputs": [
     {{"$type": "NodeComposite", "outputs": [{0}, {0}, {0}, {0}]}}]}}}}}}]}})",
-                                           sequence));
+                             sequence));
   game.LoadScene("");
   for (int i = 0; i < state.range(); ++i) Instantiate(*Resources::Load<GameObject>("Agent"));
   game.Step(2);

@@ -44,7 +44,8 @@ void Behavior::StartExecuting() {
 
 void Behavior::Update() {
   if (!isExecuting_) return;
-  if (update == UpdateTime::EveryFrame || (frequency != 0 && Time::RealNow() > updateTime_ + 1.f / frequency)) Execute();
+  if (update == UpdateTime::EveryFrame || (frequency != 0 && Time::RealNow() > updateTime_ + 1.f / frequency))
+    Execute();
 }
 
 void Behavior::Execute() {
@@ -55,7 +56,8 @@ void Behavior::Execute() {
   const Node::Return result = behaviorGraph->Execute(*this);
   if (result != Node::Return::Fail && result != Node::Return::Success) return;
   isExecuting_ = false;
-  const OnComplete matching = result == Node::Return::Fail ? OnComplete::RepeatWhileFail : OnComplete::RepeatWhileSuccess;
+  const OnComplete matching =
+      result == Node::Return::Fail ? OnComplete::RepeatWhileFail : OnComplete::RepeatWhileSuccess;
   if (onComplete == OnComplete::RepeatForever || onComplete == matching) StartExecuting();
 }
 

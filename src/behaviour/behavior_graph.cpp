@@ -66,7 +66,8 @@ std::vector<Blackboard::Item> BehaviorGraph::GetBlackboardItems() const {
   return items;
 }
 
-void BehaviorGraph::CollectItems(std::vector<const BehaviorGraph*>& visited, std::vector<Blackboard::Item>& items) const {
+void BehaviorGraph::CollectItems(std::vector<const BehaviorGraph*>& visited,
+                                 std::vector<Blackboard::Item>& items) const {
   if (std::find(visited.begin(), visited.end(), this) != visited.end()) return;
   visited.push_back(this);
   items.insert(items.end(), blackboard.list.begin(), blackboard.list.end());

@@ -33,7 +33,9 @@ public:
   static void Describe(TypeBuilder<NodeDecorator>& type) { type.Field("decorator", &NodeDecorator::decorator); }
 
 private:
-  Return UpdateNode(Behavior& agent) const override { return decorator ? decorator->Execute(*this, agent) : Return::Fail; }
+  Return UpdateNode(Behavior& agent) const override {
+    return decorator ? decorator->Execute(*this, agent) : Return::Fail;
+  }
 };
 QUORVEL_REGISTER(NodeDecorator);
 

@@ -25,7 +25,8 @@ class NodeTask final : public Node {
   Routine RunNextFrame(Handle<Behavior> agent, Handle<Actions> instance) const {
     co_yield kNextFrame;
     if (!instance) co_return;
-    const bool isWanted = agent && agent->RecordOf(*this).state == Return::Running && !instance->gameObject().IsDoomed();
+    const bool isWanted =
+        agent && agent->RecordOf(*this).state == Return::Running && !instance->gameObject().IsDoomed();
     isWanted ? instance->Execute(agent->gameObject()) : Destroy(instance->gameObject());
   }
 

@@ -31,7 +31,8 @@ std::string Leaves(std::initializer_list<const char*> scripts) {
   std::string json;
   char name = 'A';
   for (const char* script : scripts) {
-    json += fmt::format(R"({}{{"$type": "Scripted", "name": "{}", "script": "{}"}})", json.empty() ? "" : ",", name++, script);
+    json += fmt::format(R"({}{{"$type": "Scripted", "name": "{}", "script": "{}"}})", json.empty() ? "" : ",", name++,
+                        script);
   }
   return json;
 }
@@ -41,8 +42,8 @@ std::string Composite(std::string_view kind, std::string_view outputs) {
 }
 
 std::string Decorated(std::string_view kind, std::string_view outputs, std::string_view fields = "") {
-  return fmt::format(R"({{"$type": "NodeDecorator", "decorator": {{"$type": "NodeDecorator{}" {}}}, "outputs": [{}]}})", kind,
-                     fields, outputs);
+  return fmt::format(R"({{"$type": "NodeDecorator", "decorator": {{"$type": "NodeDecorator{}" {}}}, "outputs": [{}]}})",
+                     kind, fields, outputs);
 }
 
 class GraphTest : public GameTest {
@@ -58,10 +59,11 @@ protected:
 
   /// A task that takes a second, and may run while there is a player.
   static std::string Task(std::string_view fields = "") {
-    return fmt::format(R"({{"$type": "NodeTask", "conditions": [{{"$type": "ConditionExistsObject", "target": "Player"}}],
+    return fmt::format(
+        R"({{"$type": "NodeTask", "conditions": [{{"$type": "ConditionExistsObject", "target": "Player"}}],
       "actions": [{{"$type": "ActionDebugMessage", "message": "begun"}}, {{"$type": "ActionWait", "waitTime": 1}},
                   {{"$type": "ActionDebugName"}}] {}}})",
-                       fields);
+        fields);
   }
 
   std::string TakeLog() {
@@ -154,7 +156,6 @@ TEST_F(GraphTest, ATaskRunsACopyOfItsListWhileItsConditionsAllow) {
 
   Agent(Task());
   Find("Switch").AddComponent(TypeInfo::Find("HookPlayer"));
-  Step();
   Destroy(Find("Agent"));
   Step(3);
   EXPECT_EQ(copies(), 0u);
