@@ -1,5 +1,5 @@
 #include "engine/input/input_queue.h"
-#include "engine/ui/pointer_events.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 
 namespace quorvel {
@@ -70,6 +70,15 @@ public:
   void OnPointerDown(const PointerEventData& event) override { OnDrag(event); }
   void OnPointerUp(const PointerEventData&) override { Deflect({}); }
   void OnDisable() override { Deflect({}); }
+
+  /// A thumb that has stayed down while it was hidden takes it up again.
+  void OnEnable() override {
+    for (const Touch& touch : Input::Touches()) {
+      const PointerEventData* event = StandaloneInputModule::LastPointerEvent(touch.fingerId);
+      if (touch.IsDown() && event && event->pointerPressRaycast.gameObject == &gameObject()) OnDrag(*event);
+    }
+  }
+
   bool UsesDragThreshold() const override { return false; }
 
   void OnDrag(const PointerEventData& event) override {
