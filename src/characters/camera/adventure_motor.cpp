@@ -5,6 +5,13 @@
 #include "engine/input/input.h"
 
 namespace quorvel {
+namespace {
+
+/// With less room than this behind the target, a camera that stops at walls rises to look over its head. Metres.
+constexpr float kCramped = 1.5f;
+constexpr float kCrampedLift = 0.7f;
+
+}  // namespace
 
 void CameraMotorTypeAdventure::Describe(TypeBuilder<CameraMotorTypeAdventure>& type) {
   using Motor = CameraMotorTypeAdventure;
@@ -108,7 +115,12 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool) {
   // From the target itself, since the rig trails it and cuts corners.
   const Vector3 from = followed->TransformPoint(targetOffset);
   const Ray ray{from, Normalized(wished - from)};
-  return MoveTowards(from, wished, Sweep(ray, wallClipRadius / 2, Distance(from, wished)));
+  const float room = Sweep(ray, wallClipRadius / 2, Distance(from, wished));
+  if (room == kInfinity) return wished;
+  const float lift = SmoothStep(kCrampedLift, 0, room / std::min(kCramped, Distance(from, wished)));
+  const Vector3 raised = ray.GetPoint(room) + kUp * lift;
+  const Ray upward{from, Normalized(raised - from)};
+  return MoveTowards(from, raised, Sweep(upward, wallClipRadius / 2, Distance(from, raised)));
 }
 
 float CameraMotorTypeAdventure::Sweep(const Ray& ray, float radius, float length) {
