@@ -74,6 +74,10 @@ Motion Mirror(Motion motion) {
   return [motion = std::move(motion)](float phase) { return motion(phase).Mirrored(); };
 }
 
+Motion Reverse(Motion motion) {
+  return [motion = std::move(motion)](float phase) { return motion(1 - phase); };
+}
+
 /// For a path that rises to the top in the first half of the time and moves forward onto it in the second.
 Motion ClimbingOver() {
   const Pose pull = Hanging().Pelvis({0, 0.8f, 0}).Torso(22).Gaze(0).ReachBoth({0.28f, 1.1f, kWall + 0.03f});
@@ -197,6 +201,7 @@ Clips TraversalClips() {
       Once("ReachRight", 1, Leaping(1), kFree),
       Once("ReachLeft", 1, Mirror(Leaping(1)), kFree),
       Once("ClimbOver", 1.1f, ClimbingOver(), kFree),
+      Once("ClimbDown", 1.1f, Reverse(ClimbingOver()), kFree),
       WithEvent(Once("Vault", 0.8f, Vaulting(), kFree), 0.8f, "Event_BothSteps"),
       Once("GrappleThrow", 0.6f, ThrowingHook()),
       Loop("GrappleHang", 0.8f, OnRope, kFree),

@@ -120,6 +120,34 @@ Shape Cliff(Vector3 size, int seed) {
   });
 }
 
+/// A rock to climb: its sides keep within a hand of the box `size`, and go on far below the ground. The origin is at
+/// the foot of its front.
+Shape Crag(Vector3 size) {
+  const int across = static_cast<int>(size.x / 1.2f), deep = static_cast<int>(size.z / 1.2f);
+  Outline outline;
+  for (const float side : {1.0f, -1.0f}) {
+    for (int i = 0; i < deep; ++i) outline.push_back(side * Vector2(1, 2.0f * i / deep - 1));
+    for (int i = 0; i < across; ++i) outline.push_back(side * Vector2(1 - 2.0f * i / across, 1));
+  }
+  std::vector<Level> levels;
+  for (float y = size.y - 10.3f; y < size.y; ++y) {
+    const float inset = levels.size() % 2 ? 0 : 0.12f;
+    const Paint stratum = Mix(kStoneDark, kStone, 0.7f + 0.3f * Hash(kUp * y));
+    levels.push_back({y, size.x / 2 - inset, size.z / 2 - inset, stratum});
+  }
+  levels.push_back({size.y - 0.14f, size.x / 2, size.z / 2, kDirt * 0.65f});
+  for (const float share : {0.5f, 0.25f, 0.0f}) levels.push_back({size.y, size.x * share, size.z * share, kGrass});
+  Shape rock = Loft(outline, levels);
+  for (Face& face : rock.faces) {
+    const float shade = Hash(face.Center());
+    face.paint = face.paint == kGrass ? Mix(kMoss, kGrass, 0.6f + 0.4f * shade) : face.paint * (0.95f + 0.06f * shade);
+  }
+  const auto weather = [&](Vector3 at) {
+    return at.y > size.y - 0.5f ? at : at + Vector3(0.14f * Hash(at, 1), 0.3f * Hash(at, 2), 0.12f * Hash(at, 3));
+  };
+  return rock.Warp(weather).Move(0, 0, size.z / 2);
+}
+
 Shape Mountain() {
   constexpr Paint kFar = 0x76819c;
   const auto peak = [&](float height, int seed) {
@@ -175,6 +203,8 @@ Models NatureProps() {
                     1.5f)),
       Prop("Cliff", Cliff({10, 8, 8}, 1)),
       Prop("CliffLow", Cliff({6, 4, 6}, 2)),
+      Prop("Crag", Crag({6, 4, 4})),
+      Prop("CragWide", Crag({16, 4, 4})),
       Prop("Mountain", Mountain()),
       Prop("Cloud", Cloud()),
   };
