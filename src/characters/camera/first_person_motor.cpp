@@ -26,12 +26,12 @@ public:
 
   static void Describe(TypeBuilder<CameraMotorTypeFirstPerson>& type) {
     using Motor = CameraMotorTypeFirstPerson;
-  type.Field("positionOffset", &Motor::positionOffset)
-      .Field("rotateInput", &Motor::rotateInput)
-      .Field("smoothRotation", &Motor::smoothRotation)
-      .Field("headbobPeriod", &Motor::headbobPeriod)
-      .Field("headbobAmount", &Motor::headbobAmount)
-      .Field("modelManipulator", &Motor::modelManipulator);
+    type.Field("positionOffset", &Motor::positionOffset)
+        .Field("rotateInput", &Motor::rotateInput)
+        .Field("smoothRotation", &Motor::smoothRotation)
+        .Field("headbobPeriod", &Motor::headbobPeriod)
+        .Field("headbobAmount", &Motor::headbobAmount)
+        .Field("modelManipulator", &Motor::modelManipulator);
   }
 
   void EnableMotor() override {
@@ -100,10 +100,10 @@ public:
   ModelManipulator modelManipulator = ModelManipulator::StiffSpineAnimation;
 
   static void Describe(TypeBuilder<ActionFPSCamera>& type) {
-  type.Field("positionOffset", &ActionFPSCamera::positionOffset)
-      .Field("period", &ActionFPSCamera::period)
-      .Field("amount", &ActionFPSCamera::amount)
-      .Field("modelManipulator", &ActionFPSCamera::modelManipulator);
+    type.Field("positionOffset", &ActionFPSCamera::positionOffset)
+        .Field("period", &ActionFPSCamera::period)
+        .Field("amount", &ActionFPSCamera::amount)
+        .Field("modelManipulator", &ActionFPSCamera::modelManipulator);
   }
 
   void Retune(CameraMotorTypeFirstPerson& motor) override {

@@ -1,5 +1,5 @@
-#include "characters/character_test.h"
 #include "characters/camera/camera_controller.h"
+#include "characters/character_test.h"
 #include "engine/input/input_queue.h"
 
 namespace quorvel {
