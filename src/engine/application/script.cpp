@@ -6,6 +6,7 @@
 
 #include "engine/application/script_commands.h"
 #include "engine/base/error.h"
+#include "engine/base/function_ref.h"
 #include "engine/base/log.h"
 #include "engine/scene/frame.h"
 
@@ -14,6 +15,44 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t kMaxScriptBytes = 64 << 20;
+
+/// Plays lines over and over, and breaks off in the middle of one as soon as the wait is over.
+class Repetition final : public ScriptHost {
+public:
+  Repetition(ScriptHost& host, const ScriptWait& wait) : host_(host), wait_(wait) {}
+
+  void Play(FunctionRef<void(ScriptHost&)> lines) {
+    try {
+      for (Check();;) {
+        const int before = frames_;
+        lines(*this);
+        if (frames_ == before && !Step()) throw RunIsOver();
+      }
+    } catch (const IsOver&) {
+    }
+  }
+
+  bool Step() override {
+    if (!host_.Step()) return false;
+    ++frames_;
+    Check();
+    return true;
+  }
+  void Print(std::string_view line) override { host_.Print(line); }
+
+private:
+  struct IsOver {};
+
+  void Check() const {
+    const std::string why = wait_.obstacle();
+    if (why.empty()) throw IsOver();
+    if (frames_ == wait_.frames) throw Error("after {} frames {}", frames_, why);
+  }
+
+  ScriptHost& host_;
+  const ScriptWait& wait_;
+  int frames_ = 0;
+};
 
 }  // namespace
 
@@ -24,15 +63,41 @@ void ScriptHost::Print(std::string_view line) {
 
 Script::Script(std::string name, std::string_view text) : name_(std::move(name)) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  for (int number = 1; !text.empty(); ++number) {
+  int number = 0;
+  try {
+    lines_ = ReadLines(text, number, false);
+  } catch (const Error& error) {
+    throw Error("{}: line {}: {}", name_, number, error.what());
+  }
+}
+
+std::vector<Script::Line> Script::ReadLines(std::string_view& text, int& number, bool inRepeat) const {
+  std::vector<Line> lines;
+  while (!text.empty()) {
     const std::string_view line = text.substr(0, text.find('\n'));
     text.remove_prefix(std::min(line.size() + 1, text.size()));
-    try {
-      if (ScriptWords words(line); !words.IsEmpty()) lines_.push_back({number, ReadScriptCommand(words)});
-    } catch (const Error& error) {
-      throw Error("{}: line {}: {}", name_, number, error.what());
+    const int first = ++number;
+    ScriptWords words(line);
+    if (words.IsEmpty()) continue;
+    if (inRepeat && words.Count() == 1 && words[0] == "end") return lines;
+    if (words[0] != "repeat") {
+      lines.push_back({first, ReadScriptCommand(words)});
+      continue;
     }
+
+    if (inRepeat) throw Error("one \"repeat\" cannot stand inside another");
+    words.TakeOneOf({"repeat"});
+    words.TakeOneOf({"until"});
+    const ScriptWait wait = ReadScriptWait(words);
+    words.ExpectEnd();
+    lines.push_back({first, [wait, body = ReadLines(text, number, true)](ScriptHost& host) {
+                       Repetition(host, wait).Play([&](ScriptHost& watched) {
+                         for (const Line& inner : body) inner.play(watched);
+                       });
+                     }});
   }
+  if (inRepeat) throw Error("expected \"end\"");
+  return lines;
 }
 
 Script Script::Load(const std::string& path) {

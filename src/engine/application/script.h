@@ -37,6 +37,9 @@ private:
     std::function<void(ScriptHost&)> play;
   };
 
+  /// Takes lines off `text`, up to its end or, `inRepeat`, to an `end`. `number` counts them.
+  std::vector<Line> ReadLines(std::string_view& text, int& number, bool inRepeat) const;
+
   std::string name_;
   std::vector<Line> lines_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/application/field_query.h"
 #include "engine/application/script_point.h"
+#include "engine/application/script_steering.h"
 #include "engine/base/format.h"
 #include "engine/base/suggest.h"
 #include "engine/content/scenes.h"
@@ -118,7 +119,6 @@ ScriptCommand ReadPrint(ScriptWords& words) {
   };
 }
 
-/// Says why the wait is not over; empty when it is.
 using Obstacle = std::function<std::string()>;
 
 Obstacle ReadSceneWait(ScriptWords& words) {
@@ -141,35 +141,57 @@ Obstacle ReadFieldWait(ScriptWords& words, size_t comparisonAt) {
   };
 }
 
-ScriptCommand ReadUntil(ScriptWords& words) {
+/// Takes "within" and a number of frames off the end.
+int TakeLimit(ScriptWords& words, std::string_view expectedBefore) {
   if (words.Count() < 3 || words[words.Count() - 2] != "within") {
-    throw Error("expected a condition, \"within\" and a number of frames");
+    throw Error("expected {}, \"within\" and a number of frames", expectedBefore);
   }
   ScriptWords limit = words.SplitAt(words.Count() - 2);
   limit.TakeOneOf({"within"});
-  const int frames = limit.TakeInt("a number of frames", 0, kMaxFrames);
+  return limit.TakeInt("a number of frames", 0, kMaxFrames);
+}
 
-  size_t comparisonAt = 0;
-  while (comparisonAt < words.Count() && !IsComparison(words[comparisonAt])) ++comparisonAt;
-  const bool compares = comparisonAt < words.Count();
-  if (!compares && words[0] != "scene") throw Error("expected \"scene\", or one of == != < <= > >= between blanks");
+/// Runs frames until `obstacle` has nothing more to say.
+void Await(ScriptHost& host, int frames, FunctionRef<std::string()> obstacle) {
+  for (int frame = 0;; ++frame) {
+    const std::string why = obstacle();
+    if (why.empty()) return;
+    if (frame == frames) throw Error("after {} frames {}", frames, why);
+    Step(host);
+  }
+}
 
-  return [frames, obstacle = compares ? ReadFieldWait(words, comparisonAt) : ReadSceneWait(words)](ScriptHost& host) {
-    for (int frame = 0;; ++frame) {
-      const std::string why = obstacle();
-      if (why.empty()) return;
-      if (frame == frames) throw Error("after {} frames {}", frames, why);
-      Step(host);
-    }
+ScriptCommand ReadUntil(ScriptWords& words) {
+  return [wait = ReadScriptWait(words)](ScriptHost& host) { Await(host, wait.frames, wait.obstacle); };
+}
+
+/// `Pilot` is `ScriptWalk` or `ScriptAim`.
+template <class Pilot>
+ScriptCommand ReadSteering(ScriptWords& words) {
+  words.TakeOneOf({Pilot::kPreposition});
+  const int frames = TakeLimit(words, "an object's name");
+  return [frames, name = words.TakeText("an object's name")](ScriptHost& host) {
+    Pilot pilot(name);
+    Await(host, frames, [&] { return pilot.Steer(); });
   };
 }
 
 constexpr std::pair<std::string_view, ScriptCommand (*)(ScriptWords&)> kCommands[] = {
     {"wait", ReadWait},   {"key", ReadKey},     {"type", ReadType},
     {"mouse", ReadMouse}, {"touch", ReadTouch}, {"click", ReadClick},
-    {"print", ReadPrint}, {"until", ReadUntil}, {"screenshot", ReadScreenshot}};
+    {"print", ReadPrint}, {"until", ReadUntil}, {"screenshot", ReadScreenshot},
+    {"walk", ReadSteering<ScriptWalk>}, {"aim", ReadSteering<ScriptAim>}};
 
 }  // namespace
+
+ScriptWait ReadScriptWait(ScriptWords& words) {
+  const int frames = TakeLimit(words, "a condition");
+  size_t comparisonAt = 0;
+  while (comparisonAt < words.Count() && !IsComparison(words[comparisonAt])) ++comparisonAt;
+  const bool compares = comparisonAt < words.Count();
+  if (!compares && words[0] != "scene") throw Error("expected \"scene\", or one of == != < <= > >= between blanks");
+  return {compares ? ReadFieldWait(words, comparisonAt) : ReadSceneWait(words), frames};
+}
 
 ScriptCommand ReadScriptCommand(ScriptWords& words) {
   const std::string_view word = words.Take("a command");

@@ -11,6 +11,15 @@ using ScriptCommand = std::function<void(ScriptHost&)>;
 /// Thrown out of a command that needs a frame after the last one.
 struct RunIsOver {};
 
+/// What `until` and `repeat until` wait for.
+struct ScriptWait {
+  std::function<std::string()> obstacle;  ///< Says why the wait is not over; empty when it is.
+  int frames;
+};
+
+/// Takes a condition, "within" and a number of frames.
+ScriptWait ReadScriptWait(ScriptWords& words);
+
 /// Takes all of a line's words. Throws `Error` when they are malformed.
 ScriptCommand ReadScriptCommand(ScriptWords& words);
 

@@ -7,8 +7,9 @@ namespace quorvel {
 /// A place on the screen that a script names: pixels, or a UI object wherever that is when the line is played.
 class ScriptPoint {
 public:
-  /// The middle of the active UI object of that name or, failing that, with that text.
-  explicit ScriptPoint(std::string objectName) : objectName_(std::move(objectName)) {}
+  /// A place in the active UI object of that name or, failing that, with that text.
+  explicit ScriptPoint(std::string objectName, Vector2 fractions = {0.5f, 0.5f})
+      : objectName_(std::move(objectName)), point_(fractions) {}
 
   /// Takes two numbers, or a quoted name and perhaps two fractions of that object's rectangle.
   explicit ScriptPoint(ScriptWords& words);

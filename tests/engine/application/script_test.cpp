@@ -131,5 +131,16 @@ TEST_F(ScriptTest, EachMistakeNamesItsLine) {
   }
 }
 
+TEST_F(ScriptTest, ARepeatBreaksOffWhenItsConditionHolds) {
+  EXPECT_EQ(Play(R"(repeat until "The eye" InputWitness.counts.presses == 3 within 100
+                      key press A
+                      print "The eye" InputWitness.counts.presses
+                    end)"),
+            "");
+  EXPECT_THAT(host.printed, ElementsAre("1", "2"));
+  EXPECT_THAT(Play("wait 1\nrepeat until scene Moon within 5\nend"), HasSubstr("line 2: after 5 frames"));
+  EXPECT_THAT(Play("repeat until scene Moon within 5\nwait 1"), HasSubstr("expected \"end\""));
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -1,0 +1,136 @@
+#include "engine/application/script_steering.h"
+
+#include "engine/application/field_query.h"
+#include "engine/application/script_point.h"
+#include "engine/input/input_queue.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/window/screen.h"
+
+namespace quorvel {
+namespace {
+
+// Fingers that a script's own `touch` lines are unlikely to use.
+constexpr int kStickFinger = 30;
+constexpr int kViewFinger = 31;
+
+// Metres.
+constexpr float kArrival = 0.35f;
+constexpr float kFarthestFromMesh = 3;
+constexpr float kAimTolerance = 0.12f;
+
+const Transform& Eye() {
+  if (!Camera::Main()) throw Error("there is no main camera");
+  return Camera::Main()->transform();
+}
+
+Vector3 MiddleOf(const GameObject& object) {
+  const Handle<Collider> collider = object.GetComponent<Collider>();
+  return collider && collider->Enabled() ? collider->GetBounds().Center() : object.transform().Position();
+}
+
+const GameObject* FindNearest(const std::string& name, const Vector3& from, FunctionRef<bool(GameObject&)> accepts) {
+  const GameObject* nearest = nullptr;
+  float least = kInfinity;
+  FindObject([&](GameObject& object) {
+    if (object.tag != name && !HasName(object, name)) return false;
+    const float distance = Distance(object.transform().Position(), from);
+    if (distance < least && accepts(object)) {
+      nearest = &object;
+      least = distance;
+    }
+    return false;
+  });
+  return nearest;
+}
+
+bool IsInSight(const GameObject& object, const Vector3& eye) {
+  const Vector3 way = MiddleOf(object) - eye;
+  RaycastHit buffer[16];
+  const auto hits =
+      Physics::RaycastAll({eye, way}, buffer, Length(way), {kDefaultRaycastLayers, QueryTriggerInteraction::Ignore});
+  return std::all_of(hits.begin(), hits.end(), [&](const RaycastHit& hit) {
+    return hit.collider->transform().IsChildOf(object.transform()) ||
+           hit.collider->transform().Root().gameObject().tag == "Player";
+  });
+}
+
+}  // namespace
+
+std::string ScriptWalk::Steer() {
+  const Handle<GameObject> player = FindWithTag("Player");
+  if (!player) return "no object is tagged \"Player\"";
+  const Vector3 here = player->transform().Position();
+  const GameObject* target = FindNearest(name_, here, [](GameObject&) { return true; });
+  if (!target) return fmt::format("there is no active object \"{}\"", name_);
+
+  const Vector3 place = target->transform().Position();
+  const Vector3 goal = NavMesh::SamplePosition(place, kFarthestFromMesh).value_or(place);
+  const float left = Length(Flat(goal - here));
+  if (left < kArrival) return {};
+
+  Vector3 next = goal;
+  if (NavMesh::CalculatePath(here, goal, path_) && path_.corners.size() > 1) {
+    const auto isAhead = [&](const Vector3& corner) { return Length(Flat(corner - here)) > kArrival; };
+    const auto corner = std::find_if(path_.corners.begin() + 1, path_.corners.end(), isAhead);
+    if (corner != path_.corners.end()) next = *corner;
+  }
+  const Vector3 way = Euler(0, -Eye().EulerAngles().y, 0) * Normalized(Flat(next - here));
+  Push({way.x, way.z});
+  return fmt::format("the player is {:.1f} m from \"{}\"", left, name_);
+}
+
+void ScriptWalk::Push(Vector2 direction) {
+  if (!Input::IsMobile()) {
+    constexpr float kHalfSector = 0.38f;  // The sine of half the angle between two of the eight directions.
+    const std::pair<KeyCode, float> keys[] = {
+        {KeyCode::W, direction.y}, {KeyCode::S, -direction.y}, {KeyCode::D, direction.x}, {KeyCode::A, -direction.x}};
+    for (int i = 0; i < 4; ++i) {
+      const bool held = keys[i].second > kHalfSector;
+      if (std::exchange(held_[i], held) != held) InputQueue::SetKey(keys[i].first, held);
+    }
+  } else if (direction == Vector2(0)) {
+    if (std::exchange(touching_, false)) InputQueue::SetTouch(kStickFinger, TouchPhase::Ended);
+  } else {
+    const Vector2 point = ScriptPoint("Stick", direction * 0.49f + 0.5f).Find();
+    InputQueue::SetTouch(kStickFinger, std::exchange(touching_, true) ? TouchPhase::Moved : TouchPhase::Began, point);
+  }
+}
+
+std::string ScriptAim::Steer() {
+  const Transform& view = Eye();
+  const Vector3 eye = view.Position();
+  const Handle<GameObject> player = FindWithTag("Player");
+  const GameObject* target = FindNearest(name_, player ? player->transform().Position() : eye,
+                                         [&](GameObject& object) { return IsInSight(object, eye); });
+  if (!target) return fmt::format("no \"{}\" is in sight", name_);
+
+  const Vector3 way = MiddleOf(*target) - eye;
+  if (Distance(way, view.Forward() * Length(way)) < kAimTolerance) return {};
+  const Vector3 wanted = EulerAngles(LookRotation(way)), now = view.EulerAngles();
+  Turn({DeltaAngle(now.y, wanted.y), DeltaAngle(wanted.x, now.x)});
+  return fmt::format("the view is {:.1f} degrees off \"{}\"", Angle(view.Forward(), way), name_);
+}
+
+// The camera's sensitivity is unknown. These gains make up about a third of the error in each frame at the usual one.
+void ScriptAim::Turn(Vector2 degrees) {
+  constexpr float kPixelsPerDegree = 2;
+  if (!Input::IsMobile()) return InputQueue::MoveMouse(Input::MousePosition(), degrees * kPixelsPerDegree);
+
+  constexpr Vector2 kScreensPerDegree(0.001f, 0.0025f), kRest(0.62f, 0.68f);
+  constexpr float kReach = 0.1f;
+  if (!finger_) {
+    finger_ = kRest;
+    return InputQueue::SetTouch(kViewFinger, TouchPhase::Began, kRest * Screen::Size());
+  }
+  if (Distance(*finger_, kRest) > kReach * 0.99f) return LiftFinger();
+  finger_ = kRest + ClampLength(*finger_ + degrees * kScreensPerDegree - kRest, kReach);
+  InputQueue::SetTouch(kViewFinger, TouchPhase::Moved, *finger_ * Screen::Size());
+}
+
+void ScriptAim::LiftFinger() {
+  if (std::exchange(finger_, std::nullopt)) InputQueue::SetTouch(kViewFinger, TouchPhase::Ended);
+}
+
+}  // namespace quorvel
