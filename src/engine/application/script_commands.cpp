@@ -177,10 +177,17 @@ ScriptCommand ReadSteering(ScriptWords& words) {
 }
 
 constexpr std::pair<std::string_view, ScriptCommand (*)(ScriptWords&)> kCommands[] = {
-    {"wait", ReadWait},   {"key", ReadKey},     {"type", ReadType},
-    {"mouse", ReadMouse}, {"touch", ReadTouch}, {"click", ReadClick},
-    {"print", ReadPrint}, {"until", ReadUntil}, {"screenshot", ReadScreenshot},
-    {"walk", ReadSteering<ScriptWalk>}, {"aim", ReadSteering<ScriptAim>}};
+    {"wait", ReadWait},
+    {"key", ReadKey},
+    {"type", ReadType},
+    {"mouse", ReadMouse},
+    {"touch", ReadTouch},
+    {"click", ReadClick},
+    {"print", ReadPrint},
+    {"until", ReadUntil},
+    {"screenshot", ReadScreenshot},
+    {"walk", ReadSteering<ScriptWalk>},
+    {"aim", ReadSteering<ScriptAim>}};
 
 }  // namespace
 
