@@ -21,6 +21,8 @@ public:
 
   static void Describe(TypeBuilder<ScrollRect>& type);
 
+  /// `content`, or the last child.
+  RectTransform* Content() const;
   /// Scrolls as little as brings that descendant of the content into view.
   void Reveal(const RectTransform& item);
 
@@ -31,7 +33,6 @@ public:
   void Present() override;
 
 private:
-  RectTransform* Content() const;
   /// Moves the content, as far as its edges allow.
   void Slide(Vector2 distance);
 

@@ -1,0 +1,64 @@
+#include "inventory/database_inventory.h"
+
+#include "engine/base/utf8.h"
+
+namespace quorvel {
+
+void DatabaseInventory::InventoryCatalogue::Describe(TypeBuilder<InventoryCatalogue>& type) {
+  type.Field("items", &InventoryCatalogue::items);
+  type.Field("recipes", &InventoryCatalogue::recipes);
+  type.Field("itemTypes", &InventoryCatalogue::itemTypes);
+}
+
+void DatabaseInventory::InventorySettings::Describe(TypeBuilder<InventorySettings>& type) {
+  type.Field("merchantUIPrefab", &InventorySettings::merchantUIPrefab);
+  type.Field("containerUIPrefab", &InventorySettings::containerUIPrefab);
+  type.Field("inventoryUIPrefab", &InventorySettings::inventoryUIPrefab);
+  type.Field("onDragGrabItem", &InventorySettings::onDragGrabItem);
+  type.Field("cursorDrag", &InventorySettings::cursorDrag);
+  type.Field("cursorDragHotspot", &InventorySettings::cursorDragHotspot);
+  type.Field("dragItemsToCombine", &InventorySettings::dragItemsToCombine);
+  type.Field("pauseTimeOnUI", &InventorySettings::pauseTimeOnUI);
+  type.Field("canDropItems", &InventorySettings::canDropItems);
+  type.Field("dropItemMaxDistance", &InventorySettings::dropItemMaxDistance);
+  type.Field("limitInventoryWeight", &InventorySettings::limitInventoryWeight);
+  type.Field("maxInventoryWeight", &InventorySettings::maxInventoryWeight);
+}
+
+void DatabaseInventory::Describe(TypeBuilder<DatabaseInventory>& type) {
+  type.Field("inventoryCatalogue", &DatabaseInventory::inventoryCatalogue);
+  type.Field("inventorySettings", &DatabaseInventory::inventorySettings);
+}
+QUORVEL_REGISTER(DatabaseInventory);
+
+const DatabaseInventory::InventorySettings& DatabaseInventory::Settings() {
+  static const InventorySettings defaults;
+  const std::optional<InventorySettings>& authored = Load().inventorySettings;
+  return authored ? *authored : defaults;
+}
+
+std::vector<int> DatabaseInventory::GetItemSuggestions(std::string_view hint) const {
+  const auto holdsHint = [wanted = ToLower(hint)](const LocString& text) {
+    return ToLower(text.content).find(wanted) != std::string::npos;
+  };
+  std::vector<int> positions;
+  for (int i = 0; i < std::ssize(inventoryCatalogue.items); ++i) {
+    const Handle<Item> item = inventoryCatalogue.items[i];
+    if (item && (holdsHint(item->itemName) || holdsHint(item->itemDescription))) positions.push_back(i);
+  }
+  return positions;
+}
+
+std::vector<std::string> DatabaseInventory::GetItemTypesNames() const {
+  std::vector<std::string> names;
+  for (const ItemType& type : inventoryCatalogue.itemTypes) names.push_back(type.name.GetText());
+  return names;
+}
+
+std::vector<std::string> DatabaseInventory::GetItemTypesIDs() const {
+  std::vector<std::string> ids;
+  for (const ItemType& type : inventoryCatalogue.itemTypes) ids.push_back(type.id + "/" + type.name.content);
+  return ids;
+}
+
+}  // namespace quorvel

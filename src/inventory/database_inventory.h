@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/services/database.h"
+#include "core/variables/properties.h"
+#include "inventory/item.h"
+
+namespace quorvel {
+
+class DatabaseInventory final : public IDatabase {
+public:
+  struct InventoryCatalogue {
+    std::vector<Handle<Item>> items;
+    std::vector<Handle<Recipe>> recipes;
+    std::array<ItemType, ItemType::MAX> itemTypes;
+
+    static void Describe(TypeBuilder<InventoryCatalogue>& type);
+  };
+
+  struct InventorySettings {
+    Handle<GameObject> merchantUIPrefab;
+    Handle<GameObject> containerUIPrefab;
+    Handle<GameObject> inventoryUIPrefab;
+    bool onDragGrabItem = true;  ///< Item rows can be dragged.
+    Handle<Texture2D> cursorDrag;
+    Vector2 cursorDragHotspot;
+    bool dragItemsToCombine = true;
+    bool pauseTimeOnUI = false;
+    bool canDropItems = true;
+    float dropItemMaxDistance = 2;  ///< Metres from the player.
+    bool limitInventoryWeight = false;
+    NumberProperty maxInventoryWeight = 100;  ///< Read for the player.
+
+    static void Describe(TypeBuilder<InventorySettings>& type);
+  };
+
+  InventoryCatalogue inventoryCatalogue;
+  std::optional<InventorySettings> inventorySettings = InventorySettings();  ///< Without them no window opens.
+
+  static void Describe(TypeBuilder<DatabaseInventory>& type);
+
+  static DatabaseInventory& Load() { return *LoadDatabase<DatabaseInventory>(); }
+  /// The game's settings, or the defaults where it has none.
+  static const InventorySettings& Settings();
+
+  /// The catalogue positions of the items whose name or description holds the hint, in any case.
+  std::vector<int> GetItemSuggestions(std::string_view hint) const;
+  std::vector<std::string> GetItemTypesNames() const;
+  /// "id/name", in the main language.
+  std::vector<std::string> GetItemTypesIDs() const;
+};
+
+}  // namespace quorvel
