@@ -104,7 +104,8 @@ void QuestUI::UpdateQuest() {
   if (image) image->sprite = quest->sprite;
   ShowProgress(*quest);
   ShowStatus(*quest, root && root->IsTracking());
-  if (subQuestsGroup) subQuestsGroup->Setup(QuestsManager::Instance()->GetSubTasks(*quest, subQuestsGroup->statusFilter));
+  if (subQuestsGroup)
+    subQuestsGroup->Setup(QuestsManager::Instance()->GetSubTasks(*quest, subQuestsGroup->statusFilter));
 }
 
 void QuestUI::ShowTexts(const IQuest& quest, const IQuest& root) const {

@@ -37,8 +37,8 @@ void QuestsGroup::Setup(const std::vector<Handle<IQuest>>& quests) {
   std::erase_if(leftOver, [](const Cache& row) { return !row.instance; });
   for (const Handle<IQuest>& quest : quests) {
     if (onlyTracked && !quest->IsTracking()) continue;
-    const auto existing =
-        std::find_if(leftOver.begin(), leftOver.end(), [&](const Cache& row) { return row.questID == quest->uniqueID; });
+    const auto existing = std::find_if(leftOver.begin(), leftOver.end(),
+                                       [&](const Cache& row) { return row.questID == quest->uniqueID; });
     if (existing != leftOver.end()) {
       cache_.push_back(*existing);
       leftOver.erase(existing);

@@ -35,7 +35,9 @@ public:
 
   /// Empty for an unknown id.
   Handle<IQuest> GetQuest(std::string_view id) const;
-  Handle<IQuest> GetQuest(Handle<IQuest> reference) const { return reference ? GetQuest(reference->uniqueID) : nullptr; }
+  Handle<IQuest> GetQuest(Handle<IQuest> reference) const {
+    return reference ? GetQuest(reference->uniqueID) : nullptr;
+  }
   void ChangeStatus(Handle<IQuest> reference, IQuest::Status status) const;
   void RestartQuest(Handle<IQuest> reference) const;
 

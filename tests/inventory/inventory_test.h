@@ -42,7 +42,8 @@ protected:
   }
 
   static std::string Expand(std::string text) {
-    for (size_t at; (at = text.find("\"Db#")) != text.npos;) text.replace(at + 1, 2, "Quorvel/Databases/DatabaseInventory");
+    for (size_t at; (at = text.find("\"Db#")) != text.npos;)
+      text.replace(at + 1, 2, "Quorvel/Databases/DatabaseInventory");
     return text;
   }
 
@@ -52,7 +53,8 @@ protected:
       { "name": "Player", "components": [{ "$type": "HookPlayer" }, { "$type": "PlayerEquipment" }] },
       { "name": "Chest", "components": [{ "$type": "Container", "initItems": [
         { "item": "Db#potion", "amount": 3 }, { "item": "Db#wood", "amount": 3 },
-        { "item": "Db#potion", "amount": 2 }] }] },)" + more));
+        { "item": "Db#potion", "amount": 2 }] }] },)" +
+                     more));
     Step();
   }
 

@@ -40,7 +40,8 @@ TEST_F(InventoryWindowsTest, AWindowDestroyedWhileOpenLetsTimeRun) {
 }
 
 TEST_F(InventoryWindowsTest, ContainerWindowMovesOnToASecondContainer) {
-  Begin(R"({ "name": "Crate", "components": [{ "$type": "Container", "initItems": [{ "item": "Db#nail", "amount": 2 }] }] })");
+  Begin(
+      R"({ "name": "Crate", "components": [{ "$type": "Container", "initItems": [{ "item": "Db#nail", "amount": 2 }] }] })");
   Bag().AddItemToInventory(kRelic);
   ContainerUIManager::OpenContainer(Find<Container>("Chest"));
   ContainerUIManager::OpenContainer(Find<Container>("Crate"));

@@ -46,9 +46,9 @@ TEST_F(QuestsTest, StatusesMoveOnlyAlongTheirPathsAndReact) {
     IQuest::Status to;
     bool changes;
   } steps[] = {
-      {"side", Active, false},    {"main", Complete, false}, {"main", Active, true},    {"main", Active, false},
-      {"main", Abandoned, false}, {"side", Active, true},    {"side", Inactive, true},  {"side", Active, true},
-      {"side", Abandoned, true},  {"side", Failed, false},   {"herbs", Active, true},   {"main", Complete, true},
+      {"side", Active, false},    {"main", Complete, false}, {"main", Active, true},   {"main", Active, false},
+      {"main", Abandoned, false}, {"side", Active, true},    {"side", Inactive, true}, {"side", Active, true},
+      {"side", Abandoned, true},  {"side", Failed, false},   {"herbs", Active, true},  {"main", Complete, true},
   };
   for (const auto& step : steps) EXPECT_EQ(Get(step.id).ChangeStatus(step.to), step.changes) << &step - steps;
   EXPECT_THAT(infoLines, ElementsAre("shame", "reward"));
@@ -136,7 +136,8 @@ TEST_F(QuestsTest, RowsComeInOrderAndLingerAsTheyLeave) {
 
 TEST_F(QuestsTest, ViewsThatOutliveALoadFollowTheLoadedQuests) {
   WriteFile("Quorvel/Databases/DatabaseGeneral.json", R"({ "$type": "DatabaseGeneral", "saveScenes": false })");
-  LoadScene(R"({ "name": "View", "id": "view", "components": [{ "$type": "Text" }, { "$type": "QuestUI", "title": "#view",
+  LoadScene(
+      R"({ "name": "View", "id": "view", "components": [{ "$type": "Text" }, { "$type": "QuestUI", "title": "#view",
       "chooseQuest": true, "chosenQuest": "Quorvel/Databases/DatabaseQuests#herbs", "toggleTrack": "#track" }] },
     { "name": "Track", "id": "track", "components": [{ "$type": "Toggle" }] })");
   Step();

@@ -14,7 +14,9 @@ public:
 
   static void Describe(TypeBuilder<IActionContainer>& type) { type.Field("container", &IActionContainer::container); }
 
-  Handle<Container> GetContainer(Handle<GameObject> invoker) const { return container.GetComponent<Container>(invoker); }
+  Handle<Container> GetContainer(Handle<GameObject> invoker) const {
+    return container.GetComponent<Container>(invoker);
+  }
 
   void Perform(Handle<GameObject> invoker) final {
     if (const Handle<Container> found = GetContainer(invoker)) PerformOn(*found, invoker);

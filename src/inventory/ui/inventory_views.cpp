@@ -61,7 +61,8 @@ void EquipSlotUI::OnDrop(const Item& item) const {
 }
 
 void EquipSlotUI::OnPointerClick(const PointerEventData&) {
-  if (const Handle<Item> item = GetItem()) InventoryManager::Instance()->Unequip(HookPlayer::GetGameObject(), item->uuid);
+  if (const Handle<Item> item = GetItem())
+    InventoryManager::Instance()->Unequip(HookPlayer::GetGameObject(), item->uuid);
 }
 
 void EquipSlotUI::UpdateUI() {
