@@ -12,12 +12,15 @@ constexpr float kAxisPerNotch = 0.1f;
 PerRun<InputState> state;
 
 bool IsHeld(const HeldKeys& keys, KeyCode authored) {
-  if (!KeySet::CanHold(authored)) return false;
+  if (state->gameSuspended || !KeySet::CanHold(authored)) return false;
   const KeyCode bound = state->boundKeys[static_cast<int>(authored)];
   return keys.onScreen.Has(authored) || keys.device.Has(bound == KeyCode::None ? authored : bound);
 }
 
+const InputAxis* FindButton(std::string_view name) { return state->gameSuspended ? nullptr : state->axes.Find(name); }
+
 float ReadAxis(std::string_view name, float InputAxis::*form) {
+  if (state->gameSuspended) return 0;
   const InputAxis* axis = state->axes.Find(name);
   const float value = axis ? axis->*form : 0;
   if (name == "Mouse X") return value + state->pointerMotion.x * kAxisPerPixel;
@@ -55,17 +58,17 @@ float Input::GetAxis(std::string_view name) { return ReadAxis(name, &InputAxis::
 float Input::GetAxisRaw(std::string_view name) { return ReadAxis(name, &InputAxis::raw); }
 
 bool Input::GetButton(std::string_view name) {
-  const InputAxis* axis = state->axes.Find(name);
+  const InputAxis* axis = FindButton(name);
   return axis && axis->pressed;
 }
 
 bool Input::GetButtonDown(std::string_view name) {
-  const InputAxis* axis = state->axes.Find(name);
+  const InputAxis* axis = FindButton(name);
   return axis && axis->pressed && !axis->wasPressed;
 }
 
 bool Input::GetButtonUp(std::string_view name) {
-  const InputAxis* axis = state->axes.Find(name);
+  const InputAxis* axis = FindButton(name);
   return axis && !axis->pressed && axis->wasPressed;
 }
 
@@ -78,5 +81,7 @@ void Input::BindAxis(std::string_view name, KeyCode positive, KeyCode negative) 
 void Input::BindKey(KeyCode authored, KeyCode device) {
   if (KeySet::CanHold(authored)) state->boundKeys[static_cast<int>(authored)] = device;
 }
+
+void Input::SetGameSuspended(bool suspended) { state->gameSuspended = suspended; }
 
 }  // namespace quorvel

@@ -67,6 +67,7 @@ struct InputState {
   KeyCode pressedKey = KeyCode::None;
   std::array<KeyCode, kKeyCodeLimit> boundKeys{};  ///< By authored key; `None` where it is not rebound.
   InputAxes axes;
+  bool gameSuspended = false;
 
   Vector2 pointer;
   Vector2 pointerMotion;
