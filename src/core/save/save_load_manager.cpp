@@ -149,7 +149,22 @@ Changes SaveLoadManager::CollectRecords(int profile) {
 }
 
 void SaveLoadManager::Load(int profile, Callback callback) {
-  Request([this, profile, callback] { StartRoutine(CoroutineLoad(profile, callback)); });
+  Request([this, profile, callback] { StartRoutine(CoroutineLoad(profile, DatabaseGeneral::Load()->saveScenes, callback)); });
+}
+
+void SaveLoadManager::LoadIntoOpenScenes(int profile, Callback callback) {
+  Request([this, profile, callback] { StartRoutine(CoroutineLoad(profile, false, callback)); });
+}
+
+void SaveLoadManager::StartAfresh() {
+  Request([this] {
+    DropRecords();
+    isProfileLoaded_ = false;
+    for (size_t i = 0; i < storage_.size(); ++i) {
+      const Storage& entry = storage_[i];
+      if (entry.owner) Guarded(*entry.owner, [&] { entry.target->ResetData(); });
+    }
+  });
 }
 
 bool SaveLoadManager::LoadLast(Callback callback) {
@@ -158,7 +173,7 @@ bool SaveLoadManager::LoadLast(Callback callback) {
   return profile >= 0;
 }
 
-Routine SaveLoadManager::CoroutineLoad(int profile, Callback callback) {
+Routine SaveLoadManager::CoroutineLoad(int profile, bool opensScenes, Callback callback) {
   isLoading_ = true;
   loadedProfile_ = profile;
   SetCurrentProfile(profile);
@@ -166,7 +181,7 @@ Routine SaveLoadManager::CoroutineLoad(int profile, Callback callback) {
   for (Storage& entry : storage_) entry.isOutdated = true;
 
   ScenesData saved;
-  if (DatabaseGeneral::Load()->saveScenes) saved = ReadStored<ScenesData>(GetKeyName(profile, ScenesData::kUniqueName));
+  if (opensScenes) saved = ReadStored<ScenesData>(GetKeyName(profile, ScenesData::kUniqueName));
   if (!saved.mainScene.empty() && Scenes::Load(saved.mainScene)) {
     co_yield kNextFrame;
     for (const std::string& name : saved.additiveScenes) {

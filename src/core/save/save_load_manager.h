@@ -40,6 +40,10 @@ public:
   /// Reopens the saved scenes, one in each frame, then resets every saveable and gives it its record. What cannot be
   /// read is logged and passed over, so the callback always comes; without scenes it comes inside this call.
   void Load(int profile, Callback callback = {});
+  /// The same for a caller that has opened the scenes itself.
+  void LoadIntoOpenScenes(int profile, Callback callback = {});
+  /// For a new game: forgets the records in memory and the profile that was loaded, and resets every saveable.
+  void StartAfresh();
   /// False, without a callback, when nothing has been saved.
   bool LoadLast(Callback callback = {});
   void DeleteProfile(int profile);
@@ -71,7 +75,7 @@ private:
 
   void SaveNow(int profile);
   std::vector<IDataProvider::Change> CollectRecords(int profile);
-  Routine CoroutineLoad(int profile, Callback callback);
+  Routine CoroutineLoad(int profile, bool opensScenes, Callback callback);
   void RestoreSaveables(int profile);
   void LoadItem(Storage& entry, int profile);
   void DeleteNow(int profile);
