@@ -1,0 +1,38 @@
+#include "game/menus/flow/fader.h"
+
+#include "engine/animation/animator.h"
+#include "engine/content/scenes.h"
+#include "game/menus/stored_keys.h"
+
+namespace quorvel {
+
+void Fader::Describe(TypeBuilder<Fader>& type) {
+  type.Field("sceneToLoad", &Fader::sceneToLoad);
+  type.Operation("FadeIntoLevel", &Fader::FadeIntoLevel).Operation("load", &Fader::load);
+}
+QUORVEL_REGISTER(Fader);
+
+void Fader::TravelTo(const std::string& scene) {
+  const Handle<Fader> fader = FindComponent<Fader>();
+  if (!fader) throw Error("the scene has no Fader");
+  SettingsStore().SetString(kSceneToLoadKey, scene);
+  fader->FadeIntoLevel(kLoadingScene);
+}
+
+void Fader::Cover(const GameObject& overlay) { overlay.GetComponent<Animator>()->Play("Fader In"); }
+
+void Fader::FadeIntoLevel(const std::string& scene) {
+  sceneToLoad = scene;
+  if (fade_.IsRunning()) return;
+  fade_ = StartRoutine(LoadAfterFade());
+  Cover(gameObject());
+}
+
+Routine Fader::LoadAfterFade() {
+  co_yield RealSeconds(kSeconds);
+  load();
+}
+
+void Fader::load() { Scenes::Load(sceneToLoad); }
+
+}  // namespace quorvel

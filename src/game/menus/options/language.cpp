@@ -1,0 +1,71 @@
+#include "core/localization/localization_manager.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/text.h"
+
+namespace quorvel {
+
+/// Keeps the language from one run to the next, whether or not a game is saved.
+class LanguagePreference final : public Component {
+public:
+  void Awake() override {
+    LocalizationManager& localization = *LocalizationManager::Instance();
+    const std::string stored = SettingsStore().GetString(kKey);
+    for (const auto& offered : DatabaseLocalization::Load()->languages) {
+      if (EnumName(offered.language) == stored) localization.ChangeLanguage(offered.language);
+    }
+    localization.onChangeLanguage.Listen(*this, [&localization] {
+      SettingsStore().SetString(kKey, std::string(EnumName(localization.GetCurrentLanguage())));
+    });
+  }
+
+private:
+  static constexpr std::string_view kKey = "language";
+};
+QUORVEL_REGISTER(LanguagePreference);
+
+/// Shows the plain labels on and below its object in the current language, including those that components write. A
+/// text is looked up by the `placeholder` of the localisation database. What a player types is left alone.
+class TranslatedLabels final : public Component {
+public:
+  void Start() override {
+    database_ = DatabaseLocalization::Load();
+    localization_ = LocalizationManager::Instance();
+  }
+
+  void LateUpdate() override {
+    const SystemLanguage language = localization_->GetCurrentLanguage();
+    if (labels_.empty() && language == database_->GetMainLanguage()) return;
+    gameObject().FindInChildren(kindOf<Text>, Inactive::Skip, [&](void* found) {
+      Follow(*static_cast<Text*>(found), language);
+      return false;
+    });
+  }
+
+private:
+  struct Label {
+    std::string original, shown;
+    SystemLanguage language = SystemLanguage::Unknown;
+  };
+
+  void Follow(Text& text, SystemLanguage language) {
+    if (!text.richText) return;
+    Label& label = labels_[&text];
+    const bool rewritten = text.text != label.shown;
+    if (!rewritten && label.language == language) return;
+    if (rewritten) label.original = text.text;
+    label.language = language;
+
+    LocString original = label.original;
+    for (const auto& entry : database_->translationList) {
+      if (entry.placeholder == label.original) original.translationID = entry.key;
+    }
+    text.text = label.shown = localization_->Translate(original);
+  }
+
+  Handle<DatabaseLocalization> database_;
+  Handle<LocalizationManager> localization_;
+  std::unordered_map<const Text*, Label> labels_;
+};
+QUORVEL_REGISTER(TranslatedLabels);
+
+}  // namespace quorvel
