@@ -149,7 +149,9 @@ Changes SaveLoadManager::CollectRecords(int profile) {
 }
 
 void SaveLoadManager::Load(int profile, Callback callback) {
-  Request([this, profile, callback] { StartRoutine(CoroutineLoad(profile, DatabaseGeneral::Load()->saveScenes, callback)); });
+  Request([this, profile, callback] {
+    StartRoutine(CoroutineLoad(profile, DatabaseGeneral::Load()->saveScenes, callback));
+  });
 }
 
 void SaveLoadManager::LoadIntoOpenScenes(int profile, Callback callback) {

@@ -11,4 +11,5 @@ int main(int argc, char** argv) {
   DrawWeaponIcons();
   DrawItemIcons();
   DrawSymbolIcons();
+  DrawPosters();
 }

@@ -9,5 +9,6 @@ void DrawParticles();
 void DrawWeaponIcons();
 void DrawItemIcons();
 void DrawSymbolIcons();
+void DrawPosters();
 
 }  // namespace quorvel::art

@@ -78,7 +78,8 @@ void Dravic_ControlsMenu::SaveAllAxes() {
 void Dravic_ControlsMenu::CreateAxisButtons() {
   buttons_.clear();
   const auto create = [this](Dravic_AxisBase& axis, const std::string& description, bool negative) {
-    const auto button = buttons_.emplace_back(AddListItem(*axisPrefab, *controlsList))->GetComponent<Dravic_AxisButton>();
+    const auto button =
+        buttons_.emplace_back(AddListItem(*axisPrefab, *controlsList))->GetComponent<Dravic_AxisButton>();
     button->init(axis.axisName, description, axis.Key(negative), negative);
     return button;
   };

@@ -116,7 +116,9 @@ public:
   static void Describe(TypeBuilder<SimpleCube>& type) { type.Field("moveSpeed", &SimpleCube::moveSpeed); }
 
   void Update() override {
-    const auto read = [](std::string_view name) { return *instance ? (*instance)->GetAxis(name) : Input::GetAxis(name); };
+    const auto read = [](std::string_view name) {
+      return *instance ? (*instance)->GetAxis(name) : Input::GetAxis(name);
+    };
     transform().Translate(Vector3(read("Horizontal"), 0, read("Vertical")) * (moveSpeed * Time::Delta()));
   }
 };

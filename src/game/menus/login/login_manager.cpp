@@ -90,7 +90,8 @@ struct SignupUI : LoginUI {
 
   static void Describe(TypeBuilder<SignupUI>& type) {
     type.Base<LoginUI>();
-    type.Field("confirmPasswordInput", &SignupUI::confirmPasswordInput).Field("incorrectText", &SignupUI::incorrectText);
+    type.Field("confirmPasswordInput", &SignupUI::confirmPasswordInput)
+        .Field("incorrectText", &SignupUI::incorrectText);
   }
 };
 
@@ -136,7 +137,8 @@ public:
   }
 
   void Signup() {
-    if (signup_) signup_->SetLoginDetails(signupUI.username, signupUI.password, signupUI.confirmPassword, ObfuscatorString);
+    if (signup_)
+      signup_->SetLoginDetails(signupUI.username, signupUI.password, signupUI.confirmPassword, ObfuscatorString);
   }
 
   void OpenSignup() { animator->Play("OpenSignup"); }

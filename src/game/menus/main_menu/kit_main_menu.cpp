@@ -85,7 +85,8 @@ void MainMenu_KeyboardController::Describe(TypeBuilder<MainMenu_KeyboardControll
 QUORVEL_REGISTER(MainMenu_KeyboardController);
 
 void MainMenu_KeyboardController::Offer(Handle<GameObject> object) {
-  if (const auto controller = FindComponent<MainMenu_KeyboardController>()) controller->SetNextSelectedGameobject(object);
+  if (const auto controller = FindComponent<MainMenu_KeyboardController>())
+    controller->SetNextSelectedGameobject(object);
 }
 
 void MainMenu_KeyboardController::SetNextSelectedGameobject(Handle<GameObject> object) {

@@ -44,7 +44,9 @@ public:
     if (other.gameObject().tag == "Player") visitor_ = other;
   }
 
-  void sendCurrentSavePointData() { saveUI->savePoint = {saveName, Scene::Active().name, savePercentage, saveTriggerId}; }
+  void sendCurrentSavePointData() {
+    saveUI->savePoint = {saveName, Scene::Active().name, savePercentage, saveTriggerId};
+  }
 
 private:
   Handle<SaveGameUI> saveUI;
