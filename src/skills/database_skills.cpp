@@ -6,7 +6,9 @@
 
 namespace quorvel {
 
-void SkillType::Describe(TypeBuilder<SkillType>& type) { type.Field("id", &SkillType::id).Field("name", &SkillType::name); }
+void SkillType::Describe(TypeBuilder<SkillType>& type) {
+  type.Field("id", &SkillType::id).Field("name", &SkillType::name);
+}
 
 void SkillsList::Describe(TypeBuilder<SkillsList>& type) {
   type.Field("skills", &SkillsList::skills).Field("skillTypes", &SkillsList::skillTypes);
@@ -49,7 +51,8 @@ std::vector<std::string> DatabaseSkills::GetSkillTypesNames() const {
 
 std::vector<std::string> DatabaseSkills::GetSkillTypesIDs() const {
   std::vector<std::string> paths;
-  for (const auto& [id, title] : skillList.skillTypes) paths.push_back(id.empty() ? title.content : id + "/" + title.content);
+  for (const auto& [id, title] : skillList.skillTypes)
+    paths.push_back(id.empty() ? title.content : id + "/" + title.content);
   return paths;
 }
 

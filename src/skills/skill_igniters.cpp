@@ -12,7 +12,8 @@ public:
   SkillHolder skill;
 
   static void Describe(TypeBuilder<IgniterOnSkillEventBase>& type) {
-    type.Field("skillExecuter", &IgniterOnSkillEventBase::skillExecuter).Field("skill", &IgniterOnSkillEventBase::skill);
+    type.Field("skillExecuter", &IgniterOnSkillEventBase::skillExecuter)
+        .Field("skill", &IgniterOnSkillEventBase::skill);
   }
 
 protected:

@@ -12,7 +12,8 @@ namespace {
 constexpr const char* MSG_ERROR_LEVELNOTASSIGNED =
     "No stat or global variable was assigned. Please select either a stat or a global number variable for the level";
 constexpr const char* MSG_ERROR_SKILLPOINTSNOTASSIGNED =
-    "No stat or global variable was assigned. Please select either a stat or a global number variable for the skill points";
+    "No stat or global variable was assigned. Please select either a stat or a global number variable for the skill "
+    "points";
 constexpr const char* MSG_ERROR_STATSCOMPONENTNOTASSIGNED =
     "No stat component assigned to the character. Please add the stats component";
 

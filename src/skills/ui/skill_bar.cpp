@@ -48,7 +48,8 @@ void SkillBarElement::Update() {
   const bool isCooling = skill && skill->isInCooldown;
   SetShown(skillExecutingIcon, skill && skill->isExecuting && showSkillExecutingIcon);
   SetShown(skillCooldownIcon, isCooling);
-  if (isCooling && skillCooldownIcon) skillCooldownIcon->fillAmount = Progress(skill->cooldownTimeLeft, skill->cooldownTime);
+  if (isCooling && skillCooldownIcon)
+    skillCooldownIcon->fillAmount = Progress(skill->cooldownTimeLeft, skill->cooldownTime);
 }
 
 std::vector<Handle<SkillBarElement>> SkillBarElements::Slots() const {

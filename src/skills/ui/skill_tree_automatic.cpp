@@ -38,7 +38,8 @@ public:
     for (const auto& skill : character.GetSkills()) {
       if (!prefabSkill) {
         const std::string path = gameObject().Path();
-        LogError("No skill prefab found in {}, you can find it in the prefab {}", Name(), path.substr(0, path.find('/')));
+        LogError("No skill prefab found in {}, you can find it in the prefab {}", Name(),
+                 path.substr(0, path.find('/')));
         continue;
       }
       Handle<SkillUI>& node = nodes_[skill->uuid];
@@ -124,7 +125,8 @@ private:
 
   float CountLines(int skillType) const {
     float lines = 0;
-    for (const auto& skill : Opener().GetSkills()) lines += skill->skillType == skillType && skill->reliesOnSkills.empty();
+    for (const auto& skill : Opener().GetSkills())
+      lines += skill->skillType == skillType && skill->reliesOnSkills.empty();
     return lines;
   }
 

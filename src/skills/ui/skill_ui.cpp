@@ -86,7 +86,8 @@ void SkillUI::Setup(Skills& character, SkillAsset& skill) {
   SetText(tooltipName, skill.skillName.GetText());
   SetText(tooltipDescription, skill.skillDescription.GetText());
   ShowRequirement(tooltipLevelRequiredValue, skill.requiresLevel, skill.level, character.GetLevel());
-  ShowRequirement(tooltipSkillPointsRequiredValue, skill.useSkillPoints, skill.skillPointsNeeded, character.GetSkillPoints());
+  ShowRequirement(tooltipSkillPointsRequiredValue, skill.useSkillPoints, skill.skillPointsNeeded,
+                  character.GetSkillPoints());
 
   const bool unlocked = skill.IsUnlocked();
   SetText(tooltipSkillStateValue, unlocked ? "Unlocked" : "Locked",

@@ -11,7 +11,7 @@ class Text;
 /// A node of the tree: one skill, with its tooltip and its context menu. Every element is optional.
 class SkillUI : public Component {
 public:
-  Handle<SkillTreeUIManager> skillTreeUIManager;  ///< Left empty, the window that it lies in.
+  Handle<SkillTreeUIManager> skillTreeUIManager;            ///< Left empty, the window that it lies in.
   Handle<GameObject> skillConnectorEnabled, imageUnlocked;  ///< Shown while the skill is unlocked.
   Handle<GameObject> skillConnectorDisabled, imageLocked;
   Handle<Image> skillIconEnabled, skillIconDisabled, tooltipIcon;
