@@ -18,7 +18,7 @@ constexpr int kViewFinger = 31;
 // Metres.
 constexpr float kArrival = 0.35f;
 constexpr float kFarthestFromMesh = 3;
-constexpr float kAimTolerance = 0.12f;
+constexpr float kAimTolerance = 0.22f;
 
 const Transform& Eye() {
   if (!Camera::Main()) throw Error("there is no main camera");
@@ -66,16 +66,16 @@ std::string ScriptWalk::Steer() {
   if (!target) return fmt::format("there is no active object \"{}\"", name_);
 
   const Vector3 place = target->transform().Position();
-  const Vector3 goal = NavMesh::SamplePosition(place, kFarthestFromMesh).value_or(place);
+  Vector3 goal = NavMesh::SamplePosition(place, kFarthestFromMesh).value_or(place);
+  if (!NavMesh::CalculatePath(here, goal, path_) || path_.corners.empty()) path_.corners = {here, goal};
+  // The mesh nearest to a solid thing may be the top of it.
+  if (Distance(path_.corners.back(), place) < kFarthestFromMesh) goal = path_.corners.back();
   const float left = Length(Flat(goal - here));
   if (left < kArrival) return {};
 
-  Vector3 next = goal;
-  if (NavMesh::CalculatePath(here, goal, path_) && path_.corners.size() > 1) {
-    const auto isAhead = [&](const Vector3& corner) { return Length(Flat(corner - here)) > kArrival; };
-    const auto corner = std::find_if(path_.corners.begin() + 1, path_.corners.end(), isAhead);
-    if (corner != path_.corners.end()) next = *corner;
-  }
+  const auto isAhead = [&](const Vector3& corner) { return Length(Flat(corner - here)) > kArrival; };
+  const auto corner = std::find_if(path_.corners.begin() + 1, path_.corners.end(), isAhead);
+  const Vector3 next = corner != path_.corners.end() ? *corner : goal;
   const Vector3 way = Euler(0, -Eye().EulerAngles().y, 0) * Normalized(Flat(next - here));
   Push({way.x, way.z});
   return fmt::format("the player is {:.1f} m from \"{}\"", left, name_);
