@@ -9,10 +9,13 @@ namespace {
 /// so whatever wants the pointer without pausing can take it.
 class CursorCapture final : public Component {
 public:
-  void LateUpdate() override { Capture(Time::Scale() > 0 && !Input::IsMobile()); }
+  void LateUpdate() override { Capture(Time::Scale() > kPausedBelow && !Input::IsMobile()); }
   void OnDisable() override { Capture(false); }
 
 private:
+  /// The menus pause by slowing the game to a crawl.
+  static constexpr float kPausedBelow = 0.001f;
+
   void Capture(bool capture) {
     if (std::exchange(captured, capture) == capture) return;
     Cursor::SetLockMode(capture ? CursorLockMode::Locked : CursorLockMode::None);
