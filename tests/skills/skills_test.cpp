@@ -159,6 +159,7 @@ TEST_F(SkillsTest, TheAutomaticWindowLaysItselfOutAndLetsGoOfTime) {
   EXPECT_EQ(Find<RectTransform>("Type1").offset.y, -83 - 136 * 2);
   EXPECT_EQ(Find("3").transform().Parent(), Find("1").transform().Parent());
 
+  Step(20);
   int hovers = 0;
   Find<SkillUI>("1").eventOnHoverEnter.Listen([&] { ++hovers; });
   Find<EventTrigger>("1").Raise(EventTriggerType::PointerEnter, {});

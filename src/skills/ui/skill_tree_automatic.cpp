@@ -118,7 +118,7 @@ private:
       row.name = RowName(index);
       RectOf(row).offset = {0, -skillDistanceFromTop - gaps - skillTypeSize * (linesAbove + (lines - 1) / 2)};
       RectOf(row).size = {skillTypeSize, skillTypeSize * lines};
-      SetText(row.GetComponentInChildren<Text>(), types[index].name.GetText());
+      SetText(row.GetComponentInChildren<Text>(Inactive::Include), types[index].name.GetText());
       linesAbove += lines;
     }
   }
