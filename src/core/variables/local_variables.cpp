@@ -13,6 +13,7 @@ QUORVEL_REGISTER(MBVariable);
 
 void LocalVariables::Describe(TypeBuilder<LocalVariables>& type) {
   type.Field("references", &LocalVariables::references);
+  type.Reading("variables", [](const LocalVariables& self) { return self.table_.ToTexts(); });
 }
 QUORVEL_REGISTER(LocalVariables);
 

@@ -12,6 +12,12 @@ bool HoldSameReference(const Variable& a, const Variable& b) {
 
 }  // namespace
 
+Json VariableTable::ToTexts() const {
+  Json texts = Json::Object();
+  for (const Variable& variable : variables_) texts.Add(variable.name, variable.Get().ToString());
+  return texts;
+}
+
 Variable* VariableTable::Find(std::string_view name) {
   for (Variable& variable : variables_) {
     if (variable.name == name) return &variable;

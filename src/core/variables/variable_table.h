@@ -20,6 +20,9 @@ public:
   Variable* Find(std::string_view name);
   std::span<Variable> All() { return variables_; }
 
+  /// Each one's value as text, by its name, for scripts to read.
+  Json ToTexts() const;
+
   VariablesContainer Save() const;
 
   /// Takes the saved variables that are still defined and still saved, and reports the name of each that it replaced.
