@@ -18,7 +18,7 @@ constexpr int kViewFinger = 31;
 // Metres.
 constexpr float kArrival = 0.35f;
 constexpr float kFarthestFromMesh = 3;
-constexpr float kAimTolerance = 0.22f;
+constexpr float kAimTolerance = 0.25f;
 
 const Transform& Eye() {
   if (!Camera::Main()) throw Error("there is no main camera");
@@ -102,14 +102,16 @@ std::string ScriptAim::Steer() {
   const Transform& view = Eye();
   const Vector3 eye = view.Position();
   const Handle<GameObject> player = FindWithTag("Player");
-  const GameObject* target = FindNearest(name_, player ? player->transform().Position() : eye,
-                                         [&](GameObject& object) { return IsInSight(object, eye); });
+  const Vector3 pivot = player ? MiddleOf(*player) : eye;
+  const GameObject* target = FindNearest(name_, pivot, [&](GameObject& object) { return IsInSight(object, eye); });
   if (!target) return fmt::format("no \"{}\" is in sight", name_);
 
   const Vector3 way = MiddleOf(*target) - eye;
   if (Distance(way, view.Forward() * Length(way)) < kAimTolerance) return {};
   const Vector3 wanted = EulerAngles(LookRotation(way)), now = view.EulerAngles();
-  Turn({DeltaAngle(now.y, wanted.y), DeltaAngle(wanted.x, now.x)});
+  // A camera that circles the player must turn the farther, the nearer to the player its target is.
+  const float leverage = Clamp(Length(way) / std::max(Distance(MiddleOf(*target), pivot), 1.f), 1.f, 3.f);
+  Turn(Vector2(DeltaAngle(now.y, wanted.y), DeltaAngle(wanted.x, now.x)) * leverage);
   return fmt::format("the view is {:.1f} degrees off \"{}\"", Angle(view.Forward(), way), name_);
 }
 
