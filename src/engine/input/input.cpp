@@ -13,8 +13,7 @@ PerRun<InputState> state;
 
 bool IsHeld(const HeldKeys& keys, KeyCode authored) {
   if (state->gameSuspended || !KeySet::CanHold(authored)) return false;
-  const KeyCode bound = state->boundKeys[static_cast<int>(authored)];
-  return keys.onScreen.Has(authored) || keys.device.Has(bound == KeyCode::None ? authored : bound);
+  return keys.onScreen.Has(authored) || keys.device.Has(Input::BoundKey(authored));
 }
 
 const InputAxis* FindButton(std::string_view name) { return state->gameSuspended ? nullptr : state->axes.Find(name); }
@@ -80,6 +79,11 @@ void Input::BindAxis(std::string_view name, KeyCode positive, KeyCode negative) 
 
 void Input::BindKey(KeyCode authored, KeyCode device) {
   if (KeySet::CanHold(authored)) state->boundKeys[static_cast<int>(authored)] = device;
+}
+
+KeyCode Input::BoundKey(KeyCode authored) {
+  const KeyCode bound = KeySet::CanHold(authored) ? state->boundKeys[static_cast<int>(authored)] : KeyCode::None;
+  return bound == KeyCode::None ? authored : bound;
 }
 
 void Input::SetGameSuspended(bool suspended) { state->gameSuspended = suspended; }

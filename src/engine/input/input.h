@@ -78,6 +78,8 @@ struct Input {
   /// From now on, whoever asks `GetKey` for `authored` is told about `device`: that is how a binding reaches the
   /// components that name a key. Binding a key to itself undoes it.
   static void BindKey(KeyCode authored, KeyCode device);
+  /// The key on the device that stands for `authored`.
+  static KeyCode BoundKey(KeyCode authored);
 
   /// While a menu has the game suspended, its keys, buttons and axes read as released. The device's do not.
   static void SetGameSuspended(bool suspended);

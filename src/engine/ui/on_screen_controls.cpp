@@ -1,6 +1,7 @@
 #include "engine/input/input_queue.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace quorvel {
 namespace {
@@ -15,6 +16,25 @@ public:
   void LateUpdate() override {
     if (Input::GetPlatform() != platform) gameObject().SetActive(false);
   }
+};
+
+/// Where the label beside it names a key, it names the one that the player has bound in its place.
+class BoundKeyLabel final : public Component {
+public:
+  void Start() override {
+    for (const EnumMember& key : EnumMembers<KeyCode>()) {
+      if (key.name == GetComponent<Text>()->text) authored_ = shown_ = static_cast<KeyCode>(key.value);
+    }
+  }
+
+  void Update() override {
+    const KeyCode bound = Input::BoundKey(authored_);
+    if (std::exchange(shown_, bound) != bound) GetComponent<Text>()->text = ToText(bound);
+  }
+
+private:
+  KeyCode authored_ = KeyCode::None;
+  KeyCode shown_ = KeyCode::None;
 };
 
 /// While a pointer presses it, a key is held, an axis has a value, or both.
@@ -104,6 +124,7 @@ private:
 }  // namespace
 
 QUORVEL_REGISTER(PlatformOnly);
+QUORVEL_REGISTER(BoundKeyLabel);
 QUORVEL_REGISTER(OnScreenButton);
 QUORVEL_REGISTER(OnScreenStick);
 

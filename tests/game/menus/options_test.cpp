@@ -135,11 +135,12 @@ TEST_F(OptionsTest, BoundKeysReplaceTheAuthoredOnesUntilTheyAreReset) {
   Tap(KeyCode::F);
 
   LaunchOptions();
-  LoadScene(R"({"template": "Menus/Options"})");
+  LoadScene(R"({"template": "Menus/Options"}, {"template": "UI/KeyCap"})");
   for (const KeyCode key : {KeyCode::Z, KeyCode::F}) InputQueue::SetKey(key, true);
   Step(10);
   EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1);
   EXPECT_TRUE(Input::GetKey(KeyCode::E));
+  EXPECT_EQ(TextOf("Key cap"), "F");
   EXPECT_NEAR(Trevask::Instance()->GetAxis("Horizontal"), -0.5f, 0.07f);
   InputQueue::SetKey(KeyCode::D, true);
   Step(15);
