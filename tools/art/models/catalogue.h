@@ -14,8 +14,9 @@ Models VillageProps();
 Models AdventureProps();
 Models OutpostGround();
 Models MenuGround();
+Models HighlandsGround();
 
 inline constexpr Models (*kFamilies[])() = {Characters,   CharacterClips, Items,         NatureProps, CampProps,
-                                            VillageProps, AdventureProps, OutpostGround, MenuGround};
+                                            VillageProps, AdventureProps, OutpostGround, MenuGround, HighlandsGround};
 
 }  // namespace quorvel::art
