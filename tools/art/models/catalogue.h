@@ -17,6 +17,6 @@ Models MenuGround();
 Models HighlandsGround();
 
 inline constexpr Models (*kFamilies[])() = {Characters,   CharacterClips, Items,         NatureProps, CampProps,
-                                            VillageProps, AdventureProps, OutpostGround, MenuGround, HighlandsGround};
+                                            VillageProps, AdventureProps, OutpostGround, MenuGround,  HighlandsGround};
 
 }  // namespace quorvel::art

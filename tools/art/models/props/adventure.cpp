@@ -192,6 +192,20 @@ Shape Potion() {
                    {0.38f, 0.04f, kWood}});
 }
 
+/// A stone column under an iron basket of logs, whose rim is 3.3 up.
+Shape Beacon() {
+  const Shape column = Lathe(8, {{-0.3f, 1.3f, kStoneDark},
+                                 {0.6f, 1.25f, kStone},
+                                 {0.7f, 0.9f, kStone},
+                                 {2.1f, 0.72f, kStoneLight},
+                                 {2.35f, 1, kStoneLight},
+                                 {2.4f, 0, kStone}});
+  const Shape basket =
+      Beam({0, 2.3f, 0.7f}, {0, 3.6f, 1.3f}, 0.1f, 0.1f, kIron).Radial(10) +
+      Lathe(10, {{3.15f, 1.16f, kIron}, {3.3f, 1.24f, kCopper}, {3.3f, 1.1f, kCopper}, {2.9f, 0, kSoot}});
+  return column + basket + Log({0.1f, 2.7f, 0.8f}, {0, 4, 0.1f}, 0.16f).Radial(6);
+}
+
 }  // namespace
 
 Models AdventureProps() {
@@ -204,6 +218,7 @@ Models AdventureProps() {
       Prop("RuinArch", RuinArch()),
       Prop("RuinWall", RuinWall()),
       Prop("RuinPillar", RuinPillar()),
+      Prop("Beacon", Beacon()),
       Shrine(),
       ChestBox(),
       Prop("ChestLid", ChestLid()),

@@ -13,7 +13,7 @@ struct Floor {
   Vector3 from, to;
   float margin = 0;
   bool isRamp = false;
-  float steepness = 3.2f;  ///< Of the walls around it.
+  float steepness = 3.2f;   ///< Of the walls around it.
   float raggedness = 1.2f;  ///< Metres by which those walls draw back here and there.
 
   float Along(Vector2 place) const {
@@ -35,20 +35,20 @@ struct Floor {
 
 /// Each is cut into what the earlier ones left. The terrace and the shelf lie just under the tops of their crags.
 const Floor kFloors[] = {
-    {{1, 17, 43}, {15, 17, 53}, 2.5f},                        // The summit.
-    {{8, 17, 60}, {8, 17, 54}, 3, true},                      // The way up to it.
+    {{1, 17, 43}, {15, 17, 53}, 2.5f},    // The summit.
+    {{8, 17, 60}, {8, 17, 54}, 3, true},  // The way up to it.
     {{8, 10.97f, 80}, {8, 17, 60}, 3, true},
-    {{-3, 10.97f, 82}, {9, 10.97f, 87}, 2},                   // Beyond the gorge.
-    {{-36, 10.97f, 79}, {-10, 10.97f, 87}, 2},                // The shelf.
+    {{-3, 10.97f, 82}, {9, 10.97f, 87}, 2},                      // Beyond the gorge.
+    {{-36, 10.97f, 79}, {-10, 10.97f, 87}, 2},                   // The shelf.
     {{-48, 6.97f, 68}, {-33.5f, 6.97f, 77.4f}, 0, false, 6, 0},  // The terrace.
-    {{-30.6f, 0, 63}, {-5, 0, 76.6f}, 0, false, 6, 0},        // The tarn.
-    {{-8.3f, 0, 70}, {-5.2f, 0, 112}, 0, false, 6, 0},        // The gorge.
-    {{-46.5f, 3, 50}, {-41.5f, 3, 66.2f}, 0, false, 6, 0},    // The neck, with the fence and the ladder.
-    {{-51, 3, 26}, {-37, 3, 48}, 3},                          // The pass.
+    {{-30.6f, 0, 63}, {-5, 0, 76.6f}, 0, false, 6, 0},           // The tarn.
+    {{-8.3f, 0, 70}, {-5.2f, 0, 112}, 0, false, 6, 0},           // The gorge.
+    {{-46.5f, 3, 50}, {-41.5f, 3, 66.2f}, 0, false, 6, 0},       // The neck, with the fence and the ladder.
+    {{-51, 3, 26}, {-37, 3, 48}, 3},                             // The pass.
     {{-44, 3, 19}, {-44, 3, 24}, 3, true},
     {{-42, 1.8f, 11}, {-44, 3, 19}, 3, true},
     {{-33, 0, 6}, {-42, 1.8f, 11}, 3, true},
-    {{-33, 0, 6}, {-22, 0, 6}, 2.2f, true, 5, 0},             // The gate.
+    {{-33, 0, 6}, {-22, 0, 6}, 2.2f, true, 5, 0},  // The gate.
 };
 
 float OutsideValley(Vector2 place) { return std::max(DistanceToRectangle(place, {10, -3}, {52, 42}) - 8, 0.0f); }
@@ -60,7 +60,9 @@ float OutsideRoute(Vector2 place) {
 }
 
 /// From 0 in the southern hills to 1 where the land stands in cliffs.
-float Craggy(Vector2 place) { return glm::smoothstep(-4.0f, 10.0f, place.y + std::max(-place.x - 12, 0.0f) * 1.3f - std::max(place.x - 30, 0.0f)); }
+float Craggy(Vector2 place) {
+  return glm::smoothstep(-4.0f, 10.0f, place.y + std::max(-place.x - 12, 0.0f) * 1.3f - std::max(place.x - 30, 0.0f));
+}
 
 /// Rises by 1 for each 1, in risers and treads.
 float Steps(float x) { return std::floor(x) + glm::smoothstep(0.0f, 0.36f, x - std::floor(x)); }
@@ -83,7 +85,8 @@ float Height(Vector2 place) {
 }
 
 Shape Broadleaf(Paint leaves, int seed) {
-  const Shape crown = Ball({2, 1.6f, 2}, leaves).Move(0, 4.2f, 0) + Ball({1.4f, 1.1f, 1.4f}, leaves * 0.88f).Move(1.3f, 3.2f, 0.4f) +
+  const Shape crown = Ball({2, 1.6f, 2}, leaves).Move(0, 4.2f, 0) +
+                      Ball({1.4f, 1.1f, 1.4f}, leaves * 0.88f).Move(1.3f, 3.2f, 0.4f) +
                       Ball({1.3f, 1, 1.3f}, leaves * 0.82f).Move(-1.2f, 3.3f, -0.5f);
   return Lathe(5, {{-0.6f, 0.34f, kBark}, {3.2f, 0.18f, kBark}}) + crown.Roughen(0.18f, seed);
 }
@@ -91,7 +94,8 @@ Shape Broadleaf(Paint leaves, int seed) {
 Shape Blooms(Paint petals) {
   const Shape bloom = Lathe(3, {{0, 0.012f, kLeaf}, {0.3f, 0.01f, kLeaf}}) +
                       Lathe(5, {{0.28f, 0, petals}, {0.34f, 0.075f, petals}, {0.33f, 0, petals}});
-  return bloom + bloom.Scale(0.8f).Turn(14, 0, 8).Move(0.2f, 0, 0.1f) + bloom.Scale(1.15f).Turn(-10, 0, 12).Move(-0.12f, 0, 0.18f);
+  return bloom + bloom.Scale(0.8f).Turn(14, 0, 8).Move(0.2f, 0, 0.1f) +
+         bloom.Scale(1.15f).Turn(-10, 0, 12).Move(-0.12f, 0, 0.18f);
 }
 
 std::vector<Scatter> Scenery() {
@@ -102,21 +106,28 @@ std::vector<Scatter> Scenery() {
                         if (away < 3 || underLine(place)) return 0.0f;
                         return 0.8f - 0.42f * Craggy(place) - away / 110 + 0.5f * Hills(place, 18, 9);
                       }};
-  const Scatter broadleaves{{Broadleaf(kLeaf, 1), Broadleaf(0xe0a23c, 2), Broadleaf(kLeafLight, 3)}, 6.5f, [](Vector2 place) {
-                              const float away = OutsideValley(place);
-                              return away > 2.5f && away < 16 ? 0.55f * (1 - Craggy(place)) : 0;
-                            }};
-  const Scatter rocks{{Crag({1.5f, 1.2f, 1.2f}, 1), Boulder({0.9f, 0.6f, 0.7f}, 2), Crag({1.1f, 1.5f, 1.3f}, 3)}, 5.5f,
-                      [=](Vector2 place) { return OutsideRoute(place) > 1.6f && !underLine(place) ? 0.12f + 0.25f * Craggy(place) : 0; }};
-  const Scatter tufts{{Tuft(5, 0.15f), Tuft(7, 0.3f), Tuft(4, 0.1f)}, 1.3f,
-                      [=](Vector2 place) { return OutsideRoute(place) < 3 ? 0.45f + Hills(place, 7, 4) : 0; }};
+  const Scatter broadleaves{
+      {Broadleaf(kLeaf, 1), Broadleaf(0xe0a23c, 2), Broadleaf(kLeafLight, 3)}, 6.5f, [](Vector2 place) {
+        const float away = OutsideValley(place);
+        return away > 2.5f && away < 16 ? 0.55f * (1 - Craggy(place)) : 0;
+      }};
+  const Scatter rocks{{Crag({1.5f, 1.2f, 1.2f}, 1), Boulder({0.9f, 0.6f, 0.7f}, 2), Crag({1.1f, 1.5f, 1.3f}, 3)},
+                      5.5f,
+                      [=](Vector2 place) {
+                        return OutsideRoute(place) > 1.6f && !underLine(place) ? 0.12f + 0.25f * Craggy(place) : 0;
+                      }};
+  const Scatter tufts{{Tuft(5, 0.15f), Tuft(7, 0.3f), Tuft(4, 0.1f)}, 1.3f, [=](Vector2 place) {
+                        return OutsideRoute(place) < 3 ? 0.45f + Hills(place, 7, 4) : 0;
+                      }};
   const Scatter flowers{{Blooms(kSnow), Blooms(kGold), Blooms(0xe78ac0), Blooms(0x9b8cf0)}, 1.1f, [=](Vector2 place) {
                           const float meadow = 1 - glm::smoothstep(8.0f, 20.0f, glm::distance(place, {32, -4}));
                           return onFoot(place) ? 0.3f * meadow + 0.55f * Hills(place, 6, 13) - 0.06f : 0;
                         }};
   const Shape pebble = Boulder({0.11f, 0.05f, 0.09f}, 3, Mix(kStone, kDirt, 0.5f));
-  const Scatter pebbles{{pebble, pebble.Scale(0.6f), pebble + pebble.Scale(0.5f).Move(0.22f, 0, 0)}, 1.9f,
-                        [=](Vector2 place) { return onFoot(place) ? 0.18f : 0; }, true};
+  const Scatter pebbles{{pebble, pebble.Scale(0.6f), pebble + pebble.Scale(0.5f).Move(0.22f, 0, 0)},
+                        1.9f,
+                        [=](Vector2 place) { return onFoot(place) ? 0.18f : 0; },
+                        true};
   return {pines, broadleaves, rocks, tufts, flowers, pebbles};
 }
 
@@ -136,16 +147,19 @@ Models HighlandsGround() {
       .rock = 0x9a9aa0,
       .uplandHeight = 22,
       .snowHeight = 33,
-      .trails = {{{{0, 2}}, 15, kPath},
-                 {{{-4, -60}, {2, -40}, {-1, -24}, {1, -12}, {0, 2}, {0, 12}}, 3, kPath},
-                 {{{0, 2}, {13, 0}, {21, 1}, {27, 5}, {32, 7}}, 2.4f, kPath},
-                 {{{0, -14}, {-8, -17}, {-15, -22}}, 1.8f, kPath},
-                 {{{0, 2}, {-12, 4}, {-22, 6}, {-33, 6}, {-42, 11}, {-44, 20}, {-45, 32}, {-43, 44}, {-44, 54}, {-44, 65}}, 3, kPath},
-                 {{{-44, 37}}, 11, kPath},
-                 {{{-44, 70}, {-41, 73}, {-35, 75}}, 1.8f, kPath},
-                 {{{-24, 81}, {-20, 83.5f}, {-13, 84}}, 1.8f, kPath},
-                 {{{0, 84}, {6, 82}, {8, 76}, {8, 50}}, 2.2f, kPath},
-                 {{{8, 47}}, 8, Mix(kPath, kStoneLight, 0.6f)}}};
+      .trails = {
+          {{{0, 2}}, 15, kPath},
+          {{{-4, -60}, {2, -40}, {-1, -24}, {1, -12}, {0, 2}, {0, 12}}, 3, kPath},
+          {{{0, 2}, {13, 0}, {21, 1}, {27, 5}, {32, 7}}, 2.4f, kPath},
+          {{{0, -14}, {-8, -17}, {-15, -22}}, 1.8f, kPath},
+          {{{0, 2}, {-12, 4}, {-22, 6}, {-33, 6}, {-42, 11}, {-44, 20}, {-45, 32}, {-43, 44}, {-44, 54}, {-44, 65}},
+           3,
+           kPath},
+          {{{-44, 37}}, 11, kPath},
+          {{{-44, 70}, {-41, 73}, {-35, 75}}, 1.8f, kPath},
+          {{{-24, 81}, {-20, 83.5f}, {-13, 84}}, 1.8f, kPath},
+          {{{0, 84}, {6, 82}, {8, 76}, {8, 50}}, 2.2f, kPath},
+          {{{8, 47}}, 8, Mix(kPath, kStoneLight, 0.6f)}}};
   return {BuildGround("Terrain/Highlands", terrain), BuildScenery("Terrain/HighlandsScenery", terrain, Scenery())};
 }
 
