@@ -44,9 +44,18 @@ bool CreateWithContext(const char* title, Uint32 flags) {
   return window.context != nullptr;
 }
 
+/// Going full screen only asks the window manager for this, and a bare X server has none.
+void CoverDisplay() {
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.handle), &display) != 0) return;
+  SDL_SetWindowSize(window.handle, display.w, display.h);
+  SDL_SetWindowPosition(window.handle, display.x, display.y);
+}
+
 void FollowScreen() {
   const Resolution wanted = Screen::GetResolution();
   if (Screen::IsFullScreen() != window.fullScreen || wanted != window.resolution) {
+    if (Screen::IsFullScreen() && !window.fullScreen) CoverDisplay();
     window.fullScreen = Screen::IsFullScreen();
     window.resolution = wanted;
     SDL_SetWindowFullscreen(window.handle, window.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
