@@ -5,6 +5,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/world.h"
+#include "engine/content/scene_bindings.h"
 
 namespace quorvel {
 namespace {
@@ -22,6 +23,7 @@ struct Request {
 
 struct State {
   std::vector<Request> requests;
+  std::map<const ResourceFile*, SceneBindings> bindings;
   Event<Scene&, LoadSceneMode> onLoaded;
   Event<const std::string&> onUnloaded;
   double loadedAt = 0;
@@ -75,6 +77,7 @@ void Open(const ResourceFile& file, std::string_view name, LoadSceneMode mode) {
   Scene& scene = World::OpenScene(std::string(name), mode == LoadSceneMode::Single);
 
   GameObject& holder = CopyAsTemplate(static_cast<GameObject&>(*file.Main()));
+  state->bindings.try_emplace(&file, file).first->second.PointAt(holder);
   const std::vector<Transform*> roots(holder.transform().Children().begin(), holder.transform().Children().end());
   for (Transform* root : roots) World::Place(root->gameObject(), nullptr, &scene);
   World::DestroyNow(holder);
