@@ -12,6 +12,7 @@
 #include "engine/scene/frame.h"
 #include "engine/storage/data_folder.h"
 #include "engine/window/window.h"
+#include "engine/content/refusals.h"
 
 namespace quorvel {
 namespace {
@@ -74,7 +75,8 @@ bool Play(const LaunchOptions& options) {
   DataFolder::Open(options.dataFolder);
   Resources::SetFolders(options.contentFolders);
   run.Start();
-  if (!Scenes::LoadNow(options.scene)) return false;
+  // A database with a mistake counts too: the game would go on with an empty one.
+  if (WasAnyFileRefused() || !Scenes::LoadNow(options.scene) || WasAnyFileRefused()) return false;
 
   MainLoop loop(run, options);
   if (script) {

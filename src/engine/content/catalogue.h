@@ -26,6 +26,7 @@ struct Catalogue {
   std::vector<std::string> folders;
   std::map<std::string, std::unique_ptr<ResourceFile>, std::less<>> loaded;
   std::set<std::string, std::less<>> missing;
+  bool anyRefused = false;
 };
 
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 #include "engine/base/suggest.h"
 #include "engine/content/catalogue.h"
 #include "engine/content/load_batch.h"
+#include "engine/content/refusals.h"
 
 namespace quorvel {
 namespace {
@@ -78,9 +79,12 @@ ResourceFile* Resources::LoadFile(std::string_view path) {
     return known.Find(path) ? &LoadBatch::Load(path) : nullptr;
   } catch (const std::exception& error) {
     Log(LogLevel::Error, error.what());
+    known.anyRefused = true;
     return nullptr;
   }
 }
+
+bool WasAnyFileRefused() { return catalogue->anyRefused; }
 
 Object* Resources::Load(std::string_view path, Kind& kind) {
   const size_t mark = path.find('#');
