@@ -7,6 +7,7 @@ namespace quorvel {
 
 void Igniter::Describe(TypeBuilder<Igniter>& type) {
   type.Field("trigger", &Igniter::trigger);
+  type.Operation("ExecuteTrigger", static_cast<void (Igniter::*)()>(&Igniter::ExecuteTrigger));
   type.Operation("ExecuteTrigger", static_cast<void (Igniter::*)(Handle<GameObject>)>(&Igniter::ExecuteTrigger));
 }
 QUORVEL_REGISTER(Igniter);

@@ -9,7 +9,10 @@ void ListVariables::Describe(TypeBuilder<ListVariables>& builder) {
   builder.Field("save", &ListVariables::save)
       .Field("type", &ListVariables::type)
       .Field("iterator", &ListVariables::iterator)
-      .Reading("count", &ListVariables::Count);
+      .Reading("count", &ListVariables::Count)
+.Operation("SetInterator", &ListVariables::SetInterator)
+.Operation("NextIterator", &ListVariables::NextIterator)
+.Operation("PrevIterator", &ListVariables::PrevIterator);
 }
 QUORVEL_REGISTER(ListVariables);
 

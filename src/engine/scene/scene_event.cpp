@@ -4,6 +4,16 @@
 #include "engine/base/suggest.h"
 
 namespace quorvel {
+namespace {
+
+/// A type may describe one name twice: without a parameter, and then with one.
+const OperationInfo* FindOverload(const Description& description, std::string_view name, const Codec* parameter) {
+  const auto found = std::find_if(description.operations.rbegin(), description.operations.rend(),
+                                  [&](auto& each) { return each.name == name && each.parameter == parameter; });
+  return found != description.operations.rend() ? &*found : nullptr;
+}
+
+}  // namespace
 
 void SceneCalls::Call::Read(const Json& json, Reader& reader, const Codec* carried) {
   Reader::RequireOnly(json, "a call", {"target", "call", "argument"});
@@ -16,7 +26,10 @@ void SceneCalls::Call::Read(const Json& json, Reader& reader, const Codec* carri
   type = &TypeInfo::Find(name.substr(0, dot));
   const std::string_view wanted = std::string_view(name).substr(dot + 1);
   const Description& description = type->Described();
-  if (const OperationInfo* operation = description.FindOperation(wanted)) {
+  const OperationInfo* operation = json.Find("argument") ? nullptr : FindOverload(description, wanted, carried);
+  if (!operation && !json.Find("argument")) operation = FindOverload(description, wanted, nullptr);
+  if (!operation) operation = description.FindOperation(wanted);
+  if (operation) {
     member = operation->name;
     parameter = operation->parameter;
   } else if (const FieldInfo* field = description.FindField(wanted); field && field->role != FieldInfo::Role::Reading) {
@@ -44,9 +57,9 @@ void SceneCalls::Call::Invoke(const void* carried) const {
   const void* value = argument ? argument.get() : carried;
   Guarded(*object, [&] {
     const Description& description = object->Type().Described();
-    const OperationInfo* operation = description.FindOperation(member);
+    const OperationInfo* operation = FindOverload(description, member, parameter);
     const FieldInfo* field = operation ? nullptr : description.FindField(member);
-    if (operation && operation->parameter == parameter) return operation->Call(object, value);
+    if (operation) return operation->Call(object, value);
     if (!field || field->codec != parameter) throw Error("{}.{} cannot be called on this", type->name, member);
     field->Edit(object, [&](void* to) { parameter->copy(to, value); });
   });
