@@ -1,6 +1,13 @@
 #include "core/actions/target_action.h"
 #include "core/services/pool_manager.h"
 #include "engine/scene/instantiate.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+#include "engine/scene/layers.h"
 
 namespace quorvel {
 namespace {
@@ -75,7 +82,8 @@ public:
   int layer = 0;
 
   ActionChangeLayers() : TargetAction(GameObjectTarget::Invoker) {}
-  static void Describe(TypeBuilder<ActionChangeLayers>& type) { type.Field("layer", &ActionChangeLayers::layer); }
+  static void Describe(TypeBuilder<ActionChangeLayers>& type) { type.Property("layer", [](ActionChangeLayers& self) { return Json(self.layer); },
+    [](ActionChangeLayers& self, const Json& nameOrNumber) { self.layer = ReadLayer(nameOrNumber); }); }
 
   void PerformOn(GameObject& object, Handle<GameObject>) override {
     for (const Handle<Transform> each : object.GetComponentsInChildren<Transform>()) each->gameObject().SetLayer(layer);
@@ -103,6 +111,7 @@ public:
 };
 QUORVEL_REGISTER(ActionAddComponent);
 
+/// Switches scripts, renderers, colliders, animators, audio sources and widgets; not the engine's other components.
 class ActionEnableComponent final : public TargetAction {
 public:
   std::string componentName;
@@ -115,7 +124,14 @@ public:
 
   void PerformOn(GameObject& object, Handle<GameObject> invoker) override {
     const Handle<Component> component = ComponentNamed(object, componentName);
-    if (component && !component.As<Transform>()) component->SetEnabled(enable.GetValue(invoker));
+    if (component && IsSwitchable(component)) component->SetEnabled(enable.GetValue(invoker));
+  }
+
+private:
+  static bool IsSwitchable(Handle<Component> component) {
+    return !component->Type().fullName.starts_with("Quorvel.Engine.") || component.As<Renderer>() ||
+           component.As<Collider>() || component.As<Animator>() || component.As<AudioSource>() ||
+           component.As<Graphic>() || component.As<Selectable>();
   }
 };
 QUORVEL_REGISTER(ActionEnableComponent);

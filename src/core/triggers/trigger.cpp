@@ -21,6 +21,7 @@ void Trigger::Item::Describe(TypeBuilder<Item>& type) {
   type.Field("conditions", &Item::conditions);
   type.Field("actions", &Item::actions);
   type.ShortForm([](Item& item, const Json& json, Reader&) {
+    if (json.IsNull()) return true;
     if (!json.Find("actions") || json.Find("option")) return false;
     if (json.Find("conditions")) throw Error("an item runs either its \"conditions\" or its \"actions\"");
     item.option = ItemOpts::Actions;

@@ -165,7 +165,10 @@ void VariableLocators::Describe(TypeBuilder<VariableLocators>& type) {
 }
 
 std::optional<VarType> VariableLocators::ReadReference(const Json& json, Reader& reader) {
-  if (!json.IsObject()) return std::nullopt;
+  // With the field that picks the scope it is a long form, in which a locator may still be written short.
+  if (!json.IsObject() || json.Find("optionIndex") || json.Find("variableType") || json.Find("target")) {
+    return std::nullopt;
+  }
   if (ReadGlobal(global, json, reader)) return VarType::GlobalVariable;
   if (ReadLocal(local, json, reader)) return VarType::LocalVariable;
   if (ReadList(list, json, reader)) return VarType::ListVariable;
