@@ -22,7 +22,9 @@ public:
   explicit RunUnderWay(IActionsList& list) : list_(list) {}
   RunUnderWay(RunUnderWay&& other) : list_(std::exchange(other.list_, nullptr)) {}
   ~RunUnderWay() {
-    if (list_) list_->End();
+    if (!list_) return;
+    list_->cancelExecution = true;
+    list_->End();
   }
   void Dismiss() { list_ = nullptr; }
 
@@ -64,7 +66,9 @@ Routine IActionsList::Begin(Handle<GameObject> target, Parameters parameters) {
 
 IAction* IActionsList::RunInstantActions(ActionContext& cursor) {
   const DepthGuard guard("action lists");
-  for (; guard && cursor.index < std::ssize(actions) && !cancelExecution; ++cursor.index) {
+  // The runs of this list that led here end too, or each would go on to start the same descent again.
+  if (!guard) cancelExecution = true;
+  for (; cursor.index < std::ssize(actions) && !cancelExecution; ++cursor.index) {
     IAction* action = actions[cursor.index].Get();
     if (!action) continue;
     executingIndex = cursor.index;

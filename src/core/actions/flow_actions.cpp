@@ -43,9 +43,14 @@ public:
   Routine Execute(ActionContext context) override {
     forceStop = false;
     if (const Handle<IActionsList> list = OtherList(context.target, false)) {
+      if (IsRunaway()) co_return;
       // Not a member: this action may be waiting in several runs at once.
       const auto actionsComplete = std::make_shared<bool>(false);
-      list->Execute(context.target, [actionsComplete] { *actionsComplete = true; });
+      ++runsUnderWay;
+      list->Execute(context.target, [actionsComplete, self = Handle(this)] {
+        *actionsComplete = true;
+        if (self) --self->runsUnderWay;
+      });
       if (waitToFinish && !*actionsComplete) {
         co_yield Until([&] { return *actionsComplete || forceStop; });
         if (forceStop && list) list->Stop();
@@ -53,6 +58,21 @@ public:
     }
     co_yield 0;
   }
+
+private:
+  static constexpr int kMaxRuns = 10'000;
+
+  /// Lists that start each other from one frame to the next multiply without nesting. Once that is noticed, this action
+  /// starts nothing more, and ends its own list.
+  bool IsRunaway() {
+    if (runsUnderWay >= kMaxRuns && !std::exchange(isRunaway, true)) {
+      LogError(*this, "action lists start each other without end: {} runs are under way", kMaxRuns);
+    }
+    return isRunaway;
+  }
+
+  int runsUnderWay = 0;
+  bool isRunaway = false;
 };
 QUORVEL_REGISTER(ActionActions);
 

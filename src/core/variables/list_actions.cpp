@@ -155,8 +155,12 @@ public:
     const Handle<Conditions> branches =
         Choose(conditions, Source::Conditions, Source::VariableWithConditions, context.target);
 
+    const int countAtStart = list->Count();
     for (int index = 0; list && index < list->Count() && !forceStop; ++index) {
       const Handle<GameObject> object = list->Get(index)->Get().AsObject();
+      // What the loop itself has added takes a frame each, so that one without end does not hold the game up.
+      if (index >= countAtStart) co_yield kNextFrame;
+      if (forceStop) break;
       if (!object) continue;
       if (branches) branches->Interact(object);
       if (!body || !body->actionsList) continue;

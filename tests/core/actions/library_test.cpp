@@ -151,6 +151,49 @@ TEST_F(LibraryTest, ListsAndEventsThatStartThemselvesMeetTheDepthLimit) {
   ExpectProblem("depth limit");
 }
 
+TEST_F(LibraryTest, ListsThatMultiplyComeToAnEnd) {
+  const std::string twice = R"({"$type": "ActionActions", "actions": "#list"}, {"$type": "ActionActions", "actions": "#list"})";
+  for (const auto& [lead, problem] : {std::pair{"", "depth limit"}, {R"(, {"$type": "ActionWait"})", "without end"}}) {
+    Perform(fmt::format("{}{}, {}", kCountUp, lead, twice));
+    Step(120);
+    ExpectProblem(problem);
+    TakeCount();
+    Step(10);
+    EXPECT_EQ(TakeCount(), 0) << problem;
+  }
+}
+
+TEST_F(LibraryTest, ALoopThatFeedsItsOwnListTakesFrames) {
+  Actions& list = Perform(R"({"$type": "ActionListVariableLoop", "listVariables": "#it", "actions": [
+    {"$type": "ActionListVariableAdd", "listVariables": {"list": "#it", "select": "Last"}, "item": "Invoker"}]})",
+          R"({"id": "it", "components": [{"$type": "ListVariables", "references": [{"type": "GameObject", "value": "#it"}]}]})");
+  Step(3);  // A list is built anew when it starts.
+  list.Execute();
+  Step(3);
+  EXPECT_TRUE(list.IsExecuting());
+}
+
+TEST_F(LibraryTest, AnEventWithoutAnObjectCanSetASourceOff) {
+  Perform(R"({"$type": "ActionMethods", "events": [{"target": "#it", "call": "IgniterInvoke.ExecuteTrigger"},
+    {"target": "#it", "call": "IgniterInvoke.ExecuteTrigger", "argument": "#list"}]})",
+          fmt::format(R"({{"id": "it", "components": [{}]}})",
+                      Counting(R"({"$type": "IgniterInvoke", "storeInvoker": {"variableType": 0, "global": "thing"}})")));
+  EXPECT_EQ(TakeCount(), 2);
+  EXPECT_EQ(Thing(), "List");
+}
+
+TEST_F(LibraryTest, WhatIsWrittenInPlaceRefersToTheOpenSceneEachTime) {
+  WriteScene("Room", R"({"name": "Door", "id": "door", "components": [{"$type": "Trigger", "items": [{"actions": [
+    {"$type": "ActionInstantiate", "prefab": {"components": [{"$type": "Trigger", "items": [{"actions": [
+      {"$type": "ActionSetActive", "target": "#door", "active": false}]}]}]}}]}]}]})");
+  for (int visit = 0; visit < 2; ++visit) {
+    ASSERT_TRUE(OpenScene("Room"));
+    EXPECT_TRUE(Find("Door").ActiveSelf());
+    Step();
+    EXPECT_FALSE(Find("Door").ActiveSelf());
+  }
+}
+
 TEST_F(LibraryTest, AListGoesOnAfterASceneThatCannotBeLoaded) {
   WriteScene("Annex", R"({"name": "Annex"})");
   Actions& list = Perform(R"({"$type": "ActionLoadScene", "sceneName": "Nowhere"},
