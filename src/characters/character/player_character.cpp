@@ -5,6 +5,7 @@
 #include "core/services/hooks.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "core/services/database_general.h"
 
 namespace quorvel {
 namespace {
@@ -126,7 +127,8 @@ void PlayerCharacter::UpdateInputFollowPointer() {
 }
 
 std::optional<Vector2> PlayerCharacter::ReadTouchStick() const {
-  if (!Input::IsMobile() && !*TouchStickManager::FORCE_USAGE && !forceDisplayTouchstick) return std::nullopt;
+  const bool isForced = *TouchStickManager::FORCE_USAGE || forceDisplayTouchstick || DatabaseGeneral::Load()->forceDisplayInEditor;
+  if (!Input::IsMobile() && !isForced) return std::nullopt;
   return TouchStickManager::Instance()->GetDirection(*this);
 }
 

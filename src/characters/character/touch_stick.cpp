@@ -77,6 +77,6 @@ Vector2 TouchStickManager::GetDirection(const Character& character) {
 void TouchStickManager::SetVisibility(bool visible) {
   if (touchStick) touchStick->gameObject().SetActive(visible);
 }
-QUORVEL_REGISTER(TouchStickManager);
+QUORVEL_REGISTER_AS(TouchStickManager, "Quorvel.Core.TouchStickManager");
 
 }  // namespace quorvel
