@@ -54,12 +54,12 @@ bool PerceptronSight::CheckCanSee(const GameObject& target, const Vector3& point
   return hit && &hit->collider->gameObject() == &target;
 }
 
-Tracker& PerceptronSight::StartTracking(GameObject& target) {
+Tracker& PerceptronSight::StartListenPerceptron(GameObject& target) {
   Tracker* tracker = TrackerOf(target);
   return tracker ? *tracker : *trackers_.emplace_back(std::make_shared<Tracker>(target));
 }
 
-void PerceptronSight::StopListening(const GameObject& target, const Object& listener) {
+void PerceptronSight::StopListenPerceptron(const GameObject& target, const Object& listener) {
   if (Tracker* tracker = TrackerOf(target)) tracker->eventSense.Forget(listener);
 }
 

@@ -37,9 +37,9 @@ public:
   bool CanSee(Handle<GameObject> target) const;
 
   /// The tracker of that target, which is made if need be. Listen to its `eventSense`.
-  Tracker& StartTracking(GameObject& target);
+  Tracker& StartListenPerceptron(GameObject& target);
   /// Takes the listener's callbacks off the target's tracker, which stays.
-  void StopListening(const GameObject& target, const Object& listener);
+  void StopListenPerceptron(const GameObject& target, const Object& listener);
   /// Removes the target's tracker, unless somebody listens to it.
   void StopTracking(const GameObject& target);
 

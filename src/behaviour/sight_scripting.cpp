@@ -35,7 +35,7 @@ public:
     const Handle<GameObject> tracked = target.GetGameObject(context.target);
     if (!perception || !tracked) return false;
     if (operation == Operation::StartTracking) {
-      perception->sight.StartTracking(*tracked);
+      perception->sight.StartListenPerceptron(*tracked);
     } else {
       perception->sight.StopTracking(*tracked);
     }
@@ -99,7 +99,7 @@ public:
     const Handle<Perception> perception = observer.GetComponent<Perception>(gameObject());
     const Handle<GameObject> watched = target.GetGameObject(gameObject());
     if (!perception || !watched) return;
-    perception->sight.StartTracking(*watched).eventSense.Listen(*this, [this](bool inSight, Handle<GameObject>) {
+    perception->sight.StartListenPerceptron(*watched).eventSense.Listen(*this, [this](bool inSight, Handle<GameObject>) {
       FireIfWanted(inSight, observer.GetGameObject(gameObject()));
     });
   }
@@ -129,9 +129,9 @@ private:
   void OnListChange(int, const AnyValue& previous, const AnyValue& next) {
     if (!cacheObserver) return;
     PerceptronSight& sight = cacheObserver->sight;
-    if (const Handle<GameObject> left = previous.AsObject()) sight.StopListening(*left, *this);
+    if (const Handle<GameObject> left = previous.AsObject()) sight.StopListenPerceptron(*left, *this);
     if (const Handle<GameObject> joined = next.AsObject()) {
-      sight.StartTracking(*joined).eventSense.Listen(*this, &IgniterGroupInSight::OnSense);
+      sight.StartListenPerceptron(*joined).eventSense.Listen(*this, &IgniterGroupInSight::OnSense);
     }
   }
 

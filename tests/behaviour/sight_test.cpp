@@ -76,15 +76,15 @@ TEST_F(SightTest, AGroupSourceFollowsItsList) {
 TEST_F(SightTest, ATrackerLastsWhileItIsListenedToAndCallbacksMayChangeAnything) {
   PerceptronSight& sight = Open();
   GameObject &thief = Find("Thief"), &cat = Find("Cat"), &wall = Find("Wall");
-  sight.StartTracking(thief).eventSense.Listen(wall, [&] {
-    sight.StopListening(thief, wall);
+  sight.StartListenPerceptron(thief).eventSense.Listen(wall, [&] {
+    sight.StopListenPerceptron(thief, wall);
     sight.StopTracking(thief);
     sight.StopTracking(cat);
-    for (int i = 0; i < 20; ++i) sight.StartTracking(GameObject::Create("Moth"));
+    for (int i = 0; i < 20; ++i) sight.StartListenPerceptron(GameObject::Create("Moth"));
     Destroy(thief);
     Destroy(Find("Guard"));
   });
-  sight.StartTracking(cat);
+  sight.StartListenPerceptron(cat);
 
   // A tracker answers from the last step, so these show whether there is one.
   thief.transform().SetPosition({0, 0, 5});
@@ -94,7 +94,7 @@ TEST_F(SightTest, ATrackerLastsWhileItIsListenedToAndCallbacksMayChangeAnything)
   EXPECT_FALSE(sight.CanSee(thief));
   EXPECT_TRUE(sight.CanSee(cat));
 
-  sight.StartTracking(cat);
+  sight.StartListenPerceptron(cat);
   Step(4);
   EXPECT_FALSE(FindObject("Guard"));
 }

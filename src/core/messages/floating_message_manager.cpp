@@ -15,6 +15,7 @@ namespace quorvel {
 namespace {
 
 constexpr std::string_view kDefaultTemplate = "Quorvel/Messages/FloatingMessage";
+constexpr ParameterId ANIMATOR_HASH_CLOSE("Close");
 constexpr float kClosingTime = 0.3f;
 
 void FaceTheCamera(const GameObject& bubble) {
@@ -30,7 +31,7 @@ void FaceTheCamera(const GameObject& bubble) {
 Routine CloseAfter(Handle<GameObject> bubble, float duration) {
   co_yield RealSeconds(duration - kClosingTime);
   if (const auto animator = bubble ? bubble->GetComponentInChildren<Animator>() : nullptr)
-    animator->SetTrigger("Close");
+    animator->SetTrigger(ANIMATOR_HASH_CLOSE);
   co_yield RealSeconds(kClosingTime);
   Destroy(bubble);
 }

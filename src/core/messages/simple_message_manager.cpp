@@ -10,7 +10,7 @@
 namespace quorvel {
 namespace {
 
-constexpr ParameterId kShow("Show"), kHide("Hide"), kIsOpen("IsOpen");
+constexpr ParameterId ANIMATOR_HASH_SHOW("Show"), ANIMATOR_HASH_HIDE("Hide"), ANIMATOR_HASH_OPEN("IsOpen");
 constexpr float kHideDelay = 0.1f;
 
 }  // namespace
@@ -30,15 +30,15 @@ void SimpleMessageManager::ShowText(std::string text, const Color& color) {
     text_->color = color;
   }
   if (!messageAnimator_) return;
-  messageAnimator_->SetTrigger(kShow);
-  messageAnimator_->SetBool(kIsOpen, true);
+  messageAnimator_->SetTrigger(ANIMATOR_HASH_SHOW);
+  messageAnimator_->SetBool(ANIMATOR_HASH_OPEN, true);
 }
 
 void SimpleMessageManager::HideText() {
   CallAfter(kHideDelay, [this] {
     if (!messageAnimator_) return;
-    messageAnimator_->SetTrigger(kHide);
-    messageAnimator_->SetBool(kIsOpen, false);
+    messageAnimator_->SetTrigger(ANIMATOR_HASH_HIDE);
+    messageAnimator_->SetBool(ANIMATOR_HASH_OPEN, false);
   });
 }
 QUORVEL_REGISTER(SimpleMessageManager);

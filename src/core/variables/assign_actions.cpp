@@ -24,7 +24,7 @@ protected:
   IActionVariablesAssign() = default;
 
   /// `ofObject` says what the player or the invoker stands for. Without that object nothing is written.
-  void Assign(Handle<GameObject> invoker, const AnyValue& constant, AnyValue (*ofObject)(GameObject&)) {
+  void ExecuteAssignement(Handle<GameObject> invoker, const AnyValue& constant, AnyValue (*ofObject)(GameObject&)) {
     switch (valueFrom) {
       case ValueFrom::Constant: return variable.Set(constant, invoker);
       case ValueFrom::GlobalVariable: return variable.Set(global.Get(), invoker);
@@ -50,7 +50,7 @@ public:
     if constexpr (ofObject == nullptr) {
       variable.Set(value, invoker);
     } else {
-      Assign(invoker, value, ofObject);
+      ExecuteAssignement(invoker, value, ofObject);
     }
   }
 

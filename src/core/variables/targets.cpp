@@ -6,6 +6,9 @@
 namespace quorvel {
 namespace {
 
+constexpr std::string_view NAME_LOCAL = "local[{0}]";
+constexpr std::string_view NAME_GLOBAL = "global[{0}]";
+
 Handle<Transform> TransformOf(Handle<GameObject> object) { return object ? &object->transform() : nullptr; }
 
 /// What the offset of a position or a direction counts from; empty for the other kinds.
@@ -53,8 +56,8 @@ Handle<Transform> TargetGameObject::GetTransform(Handle<GameObject> invoker) con
 std::string TargetGameObject::ToString() const {
   switch (target) {
     case Target::GameObject: return gameObject ? gameObject->name : "(null)";
-    case Target::LocalVariable: return fmt::format("local[{0}]", local.name);
-    case Target::GlobalVariable: return fmt::format("global[{0}]", global.name);
+    case Target::LocalVariable: return fmt::format(NAME_LOCAL, local.name);
+    case Target::GlobalVariable: return fmt::format(NAME_GLOBAL, global.name);
     case Target::ListVariable: return list.ToString();
     default: return std::string(EnumName(target));
   }
