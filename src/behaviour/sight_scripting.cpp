@@ -99,9 +99,9 @@ public:
     const Handle<Perception> perception = observer.GetComponent<Perception>(gameObject());
     const Handle<GameObject> watched = target.GetGameObject(gameObject());
     if (!perception || !watched) return;
-    perception->sight.StartListenPerceptron(*watched).eventSense.Listen(*this, [this](bool inSight, Handle<GameObject>) {
-      FireIfWanted(inSight, observer.GetGameObject(gameObject()));
-    });
+    perception->sight.StartListenPerceptron(*watched).eventSense.Listen(
+        *this,
+        [this](bool inSight, Handle<GameObject>) { FireIfWanted(inSight, observer.GetGameObject(gameObject())); });
   }
 };
 QUORVEL_REGISTER(IgniterLineOfSight);

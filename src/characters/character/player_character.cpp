@@ -1,11 +1,11 @@
 #include "characters/character/player_character.h"
 
 #include "characters/character/touch_stick.h"
+#include "core/services/database_general.h"
 #include "core/services/event_system_manager.h"
 #include "core/services/hooks.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "core/services/database_general.h"
 
 namespace quorvel {
 namespace {
@@ -127,7 +127,8 @@ void PlayerCharacter::UpdateInputFollowPointer() {
 }
 
 std::optional<Vector2> PlayerCharacter::ReadTouchStick() const {
-  const bool isForced = *TouchStickManager::FORCE_USAGE || forceDisplayTouchstick || DatabaseGeneral::Load()->forceDisplayInEditor;
+  const bool isForced =
+      *TouchStickManager::FORCE_USAGE || forceDisplayTouchstick || DatabaseGeneral::Load()->forceDisplayInEditor;
   if (!Input::IsMobile() && !isForced) return std::nullopt;
   return TouchStickManager::Instance()->GetDirection(*this);
 }

@@ -1,13 +1,13 @@
 #include "core/actions/target_action.h"
 #include "core/services/pool_manager.h"
-#include "engine/scene/instantiate.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/layers.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
-#include "engine/scene/layers.h"
 
 namespace quorvel {
 namespace {
@@ -82,8 +82,11 @@ public:
   int layer = 0;
 
   ActionChangeLayers() : TargetAction(GameObjectTarget::Invoker) {}
-  static void Describe(TypeBuilder<ActionChangeLayers>& type) { type.Property("layer", [](ActionChangeLayers& self) { return Json(self.layer); },
-    [](ActionChangeLayers& self, const Json& nameOrNumber) { self.layer = ReadLayer(nameOrNumber); }); }
+  static void Describe(TypeBuilder<ActionChangeLayers>& type) {
+    type.Property(
+        "layer", [](ActionChangeLayers& self) { return Json(self.layer); },
+        [](ActionChangeLayers& self, const Json& nameOrNumber) { self.layer = ReadLayer(nameOrNumber); });
+  }
 
   void PerformOn(GameObject& object, Handle<GameObject>) override {
     for (const Handle<Transform> each : object.GetComponentsInChildren<Transform>()) each->gameObject().SetLayer(layer);

@@ -15,11 +15,12 @@ std::uint64_t StableHash(std::string_view text) {
 }  // namespace
 
 void GlobalID::Describe(TypeBuilder<GlobalID>& type) {
-  type.Alias("gid", [](GlobalID& self) { return self.gid; }, [](GlobalID& self, std::string id) { self.gid = std::move(id); });
+  type.Alias(
+      "gid", [](GlobalID& self) { return self.gid; }, [](GlobalID& self, std::string id) { self.gid = std::move(id); });
   // Only templates and scene files pass their ids on. A copy of a living object would push that out of saved games.
   type.Property(
-"gidForCopies", [](GlobalID& self) { return self.gameObject().IsTemplate() ? self.gid : std::string(); },
-          [](GlobalID& self, std::string id) { self.gid = std::move(id); });
+      "gidForCopies", [](GlobalID& self) { return self.gameObject().IsTemplate() ? self.gid : std::string(); },
+      [](GlobalID& self, std::string id) { self.gid = std::move(id); });
 }
 QUORVEL_REGISTER(GlobalID);
 

@@ -10,9 +10,9 @@ void ListVariables::Describe(TypeBuilder<ListVariables>& builder) {
       .Field("type", &ListVariables::type)
       .Field("iterator", &ListVariables::iterator)
       .Reading("count", &ListVariables::Count)
-.Operation("SetInterator", &ListVariables::SetInterator)
-.Operation("NextIterator", &ListVariables::NextIterator)
-.Operation("PrevIterator", &ListVariables::PrevIterator);
+      .Operation("SetInterator", &ListVariables::SetInterator)
+      .Operation("NextIterator", &ListVariables::NextIterator)
+      .Operation("PrevIterator", &ListVariables::PrevIterator);
 }
 QUORVEL_REGISTER(ListVariables);
 

@@ -7,12 +7,12 @@
 #include "engine/application/script.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
+#include "engine/content/refusals.h"
 #include "engine/content/resources.h"
 #include "engine/content/scenes.h"
 #include "engine/scene/frame.h"
 #include "engine/storage/data_folder.h"
 #include "engine/window/window.h"
-#include "engine/content/refusals.h"
 
 namespace quorvel {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/content/catalogue.h"
 #include "engine/content/resources.h"
+#include "engine/content/scene_bindings.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/world.h"
-#include "engine/content/scene_bindings.h"
 
 namespace quorvel {
 namespace {

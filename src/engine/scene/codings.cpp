@@ -78,11 +78,11 @@ void ReadPlain(Color& value, const Json& json, Reader& reader) {
 
 void ReadPlain(LayerMask& mask, const Json& json, Reader&) {
   if (json.IsString()) {
- mask = LayerMask::Of(ReadLayer(json));
- return;
- }
- if (!json.IsArray()) {
- mask = static_cast<int>(json.AsInteger(INT32_MIN, UINT32_MAX));
+    mask = LayerMask::Of(ReadLayer(json));
+    return;
+  }
+  if (!json.IsArray()) {
+    mask = static_cast<int>(json.AsInteger(INT32_MIN, UINT32_MAX));
     return;
   }
   mask = 0;

@@ -152,7 +152,8 @@ TEST_F(LibraryTest, ListsAndEventsThatStartThemselvesMeetTheDepthLimit) {
 }
 
 TEST_F(LibraryTest, ListsThatMultiplyComeToAnEnd) {
-  const std::string twice = R"({"$type": "ActionActions", "actions": "#list"}, {"$type": "ActionActions", "actions": "#list"})";
+  const std::string twice =
+      R"({"$type": "ActionActions", "actions": "#list"}, {"$type": "ActionActions", "actions": "#list"})";
   for (const auto& [lead, problem] : {std::pair{"", "depth limit"}, {R"(, {"$type": "ActionWait"})", "without end"}}) {
     Perform(fmt::format("{}{}, {}", kCountUp, lead, twice));
     Step(120);
@@ -164,9 +165,10 @@ TEST_F(LibraryTest, ListsThatMultiplyComeToAnEnd) {
 }
 
 TEST_F(LibraryTest, ALoopThatFeedsItsOwnListTakesFrames) {
-  Actions& list = Perform(R"({"$type": "ActionListVariableLoop", "listVariables": "#it", "actions": [
+  Actions& list = Perform(
+      R"({"$type": "ActionListVariableLoop", "listVariables": "#it", "actions": [
     {"$type": "ActionListVariableAdd", "listVariables": {"list": "#it", "select": "Last"}, "item": "Invoker"}]})",
-          R"({"id": "it", "components": [{"$type": "ListVariables", "references": [{"type": "GameObject", "value": "#it"}]}]})");
+      R"({"id": "it", "components": [{"$type": "ListVariables", "references": [{"type": "GameObject", "value": "#it"}]}]})");
   Step(3);  // A list is built anew when it starts.
   list.Execute();
   Step(3);
@@ -174,10 +176,11 @@ TEST_F(LibraryTest, ALoopThatFeedsItsOwnListTakesFrames) {
 }
 
 TEST_F(LibraryTest, AnEventWithoutAnObjectCanSetASourceOff) {
-  Perform(R"({"$type": "ActionMethods", "events": [{"target": "#it", "call": "IgniterInvoke.ExecuteTrigger"},
+  Perform(
+      R"({"$type": "ActionMethods", "events": [{"target": "#it", "call": "IgniterInvoke.ExecuteTrigger"},
     {"target": "#it", "call": "IgniterInvoke.ExecuteTrigger", "argument": "#list"}]})",
-          fmt::format(R"({{"id": "it", "components": [{}]}})",
-                      Counting(R"({"$type": "IgniterInvoke", "storeInvoker": {"variableType": 0, "global": "thing"}})")));
+      fmt::format(R"({{"id": "it", "components": [{}]}})",
+                  Counting(R"({"$type": "IgniterInvoke", "storeInvoker": {"variableType": 0, "global": "thing"}})")));
   EXPECT_EQ(TakeCount(), 2);
   EXPECT_EQ(Thing(), "List");
 }
