@@ -209,6 +209,13 @@ TEST_F(LibraryTest, AListGoesOnAfterASceneThatCannotBeLoaded) {
   ExpectProblem(R"(there is no scene "Nowhere")");
 }
 
+TEST_F(LibraryTest, OnlyWebAndMailAddressesAreOpened) {
+  Perform(R"({"$type": "ActionOpenURL", "link": "file:///bin/sh"}, {"$type": "ActionOpenURL", "link": "--help; ls"},
+    {"$type": "ActionOpenURL", "link": "https://example.com/?a=1&b=$c"})");
+  EXPECT_EQ(TakeProblems().size(), 2u);
+  EXPECT_EQ(infoLines, std::vector<std::string>{"Open https://example.com/?a=1&b=$c"});
+}
+
 TEST_F(LibraryTest, SearchesFindWhatIsInRangeNearestFirst) {
   std::string objects =
       R"({"name": "Me", "id": "me", "components": [{"$type": "HookPlayer"}, {"$type": "ListVariables"}]})";
