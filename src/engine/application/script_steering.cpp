@@ -3,6 +3,7 @@
 #include "engine/application/field_query.h"
 #include "engine/application/script_point.h"
 #include "engine/input/input_queue.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -17,6 +18,7 @@ constexpr int kViewFinger = 31;
 
 // Metres.
 constexpr float kArrival = 0.35f;
+constexpr float kArmsLength = 1.3f;  ///< For a character, who stands on the spot itself.
 constexpr float kFarthestFromMesh = 3;
 constexpr float kAimTolerance = 0.25f;
 
@@ -71,7 +73,7 @@ std::string ScriptWalk::Steer() {
   // The mesh nearest to a solid thing may be the top of it.
   if (Distance(path_.corners.back(), place) < kFarthestFromMesh) goal = path_.corners.back();
   const float left = Length(Flat(goal - here));
-  if (left < kArrival) return {};
+  if (left < (target->GetComponent<CharacterController>() ? kArmsLength : kArrival)) return {};
 
   const auto isAhead = [&](const Vector3& corner) { return Length(Flat(corner - here)) > kArrival; };
   const auto corner = std::find_if(path_.corners.begin() + 1, path_.corners.end(), isAhead);
