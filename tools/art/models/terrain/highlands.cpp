@@ -38,13 +38,13 @@ const Floor kFloors[] = {
     {{1, 17, 43}, {15, 17, 53}, 2.5f},    // The summit.
     {{8, 17, 60}, {8, 17, 54}, 3, true},  // The way up to it.
     {{8, 10.97f, 80}, {8, 17, 60}, 3, true},
-    {{-3, 10.97f, 82}, {9, 10.97f, 87}, 2},                      // Beyond the gorge.
-    {{-36, 10.97f, 79}, {-10, 10.97f, 87}, 2},                   // The shelf.
-    {{-48, 6.97f, 68}, {-33.5f, 6.97f, 77.4f}, 0, false, 6, 0},  // The terrace.
-    {{-30.6f, 0, 63}, {-5, 0, 76.6f}, 0, false, 6, 0},           // The tarn.
-    {{-8.3f, 0, 70}, {-5.2f, 0, 112}, 0, false, 6, 0},           // The gorge.
-    {{-46.5f, 3, 50}, {-41.5f, 3, 66.2f}, 0, false, 6, 0},       // The neck, with the fence and the ladder.
-    {{-51, 3, 26}, {-37, 3, 48}, 3},                             // The pass.
+    {{-3, 10.97f, 82}, {9, 10.97f, 87}, 2},                   // Beyond the gorge.
+    {{-36, 10.97f, 79}, {-10, 10.97f, 87}, 2},                // The shelf.
+    {{-48, 6.97f, 66}, {-31, 6.97f, 77.4f}, 0, false, 6, 0},  // The terrace.
+    {{-31.2f, 0, 63}, {-5, 0, 76.6f}, 0, false, 6, 0},        // The tarn.
+    {{-8.3f, 0, 70}, {-5.2f, 0, 98}, 0, false, 6, 0},         // The gorge.
+    {{-46.5f, 3, 50}, {-41.5f, 3, 66.2f}, 0, false, 6, 0},    // The neck, with the fence and the ladder.
+    {{-51, 3, 26}, {-37, 3, 48}, 3},                          // The pass.
     {{-44, 3, 19}, {-44, 3, 24}, 3, true},
     {{-42, 1.8f, 11}, {-44, 3, 19}, 3, true},
     {{-33, 0, 6}, {-42, 1.8f, 11}, 3, true},
@@ -73,7 +73,7 @@ float Land(Vector2 place) {
                       glm::smoothstep(0.0f, 7.0f, away) * (1.2f + Hills(place, 9, 5));
   const float foot = std::max(away - 1.2f - 2.2f * Hills(place, 9, 2), 0.0f) * std::min(away, 1.0f);
   const float cliffs = 6.2f * Steps(std::min(foot / 6.5f, 1.9f)) + Hills(place, 12, 6) * std::min(away / 8, 1.0f);
-  const float peaks = glm::smoothstep(52.0f, 125.0f, place.y) * 26 + glm::smoothstep(55.0f, 100.0f, -place.x) * 16;
+  const float peaks = glm::smoothstep(60.0f, 122.0f, place.y) * 26 + glm::smoothstep(55.0f, 100.0f, -place.x) * 16;
   const float mill = 1.6f * (1 - glm::smoothstep(6.5f, 14.0f, glm::distance(place, {33, 11})));
   return glm::mix(hills, cliffs, Craggy(place)) + mill + 4 * Steps(peaks * (1 + 0.5f * Hills(place, 24, 8)) / 4);
 }
@@ -128,7 +128,21 @@ std::vector<Scatter> Scenery() {
                         1.9f,
                         [=](Vector2 place) { return onFoot(place) ? 0.18f : 0; },
                         true};
-  return {pines, broadleaves, rocks, tufts, flowers, pebbles};
+  // A height field draws cliffs in long streaks, so blocks are set into them, clear of the paths and the ledges.
+  const auto block = [](Vector3 radii, int seed, float shade) {
+    return Crag(radii, seed).Fade(kStoneDark, radii.y, -radii.y, shade).Cap(kMoss, 0.93f).Move(0, -radii.y * 0.6f, 0);
+  };
+  const Scatter blocks{
+      .shapes = {block({2.2f, 2.6f, 2}, 4, 0.3f), block({2.4f, 2, 2.2f}, 5, 0.7f), block({1.9f, 3, 2}, 6, 0.5f)},
+      .spacing = 2.3f,
+      .density =
+          [](Vector2 place) {
+            const float away = OutsideRoute(place);
+            if (away < 1.9f || DistanceToRectangle(place, {8, 40}, {8, 8}) == 0) return 0.0f;
+            return away < 14 ? 0.8f : 0.12f;
+          },
+      .onRock = true};
+  return {blocks, pines, broadleaves, rocks, tufts, flowers, pebbles};
 }
 
 }  // namespace
@@ -144,7 +158,7 @@ Models HighlandsGround() {
       .turf = 0x72a548,
       .patches = 0x98bb52,
       .uplands = 0x6c9a56,
-      .rock = 0x9a9aa0,
+      .rock = 0xa09c9a,
       .uplandHeight = 22,
       .snowHeight = 33,
       .trails = {

@@ -60,7 +60,8 @@ bool Suits(const Terrain& terrain, const Scatter& scatter, Vector2 place) {
     if (!scatter.onTrails && Wear(trail, place) > 0.3f) return false;
   }
   const auto rise = [&](Vector2 step) { return terrain.height(place + step) - terrain.height(place - step); };
-  return glm::degrees(std::atan(std::hypot(rise({0.5f, 0}), rise({0, 0.5f})))) < terrain.rockSlope;
+  const float slope = glm::degrees(std::atan(std::hypot(rise({0.5f, 0}), rise({0, 0.5f}))));
+  return scatter.onRock == (slope >= terrain.rockSlope);
 }
 
 }  // namespace

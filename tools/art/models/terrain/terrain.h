@@ -33,8 +33,9 @@ Model BuildGround(std::string path, const Terrain& terrain);
 struct Scatter {
   std::vector<Shape> shapes;              ///< One is picked for each place, and turned and sized at random.
   float spacing;                          ///< Metres between the places that are tried.
-  std::function<float(Vector2)> density;  ///< The chance that a place is taken. Bare rock never is.
+  std::function<float(Vector2)> density;  ///< The chance that a place is taken.
   bool onTrails = false;
+  bool onRock = false;  ///< Takes only bare rock, which other scatters never do.
 };
 
 /// The scenery, merged into a few nodes like those of the ground.
