@@ -25,7 +25,10 @@ public:
   bool binary(nlohmann::json::binary_t&) { return false; }
   bool start_object(size_t) { return Open(Json::Object()); }
   bool start_array(size_t) { return Open(Json::Array()); }
-  bool end_object() { return Close(); }
+  bool end_object() {
+    RequireDistinctKeys(*open_.back());
+    return Close();
+  }
   bool end_array() { return Close(); }
   bool key(std::string& name) {
     key_ = name;
@@ -71,6 +74,22 @@ private:
     return true;
   }
 
+  void RequireDistinctKeys(const Json& object) {
+    keys_.clear();
+    for (const Json& member : object.children_) keys_.push_back(member.key_);
+    std::sort(keys_.begin(), keys_.end());
+    const auto twice = std::adjacent_find(keys_.begin(), keys_.end());
+    if (twice == keys_.end()) return;
+
+    std::string place;
+    for (size_t depth = 1; depth < open_.size(); ++depth) {
+      const Json& parent = *open_[depth - 1];
+      place += parent.IsArray() ? fmt::format("[{}]", parent.children_.size() - 1)
+                                : fmt::format("{}{}", place.empty() ? "" : ".", open_[depth]->key_);
+    }
+    throw Error("{}{}\"{}\" is given twice", place, place.empty() ? "" : ": ", *twice);
+  }
+
   bool Close() {
     open_.pop_back();
     return true;
@@ -79,6 +98,7 @@ private:
   std::string_view text_;
   std::string key_;
   std::vector<Json*> open_;
+  std::vector<std::string_view> keys_;
 };
 
 Json Json::Parse(std::string_view text) {

@@ -156,6 +156,7 @@ TEST_F(LoaderTest, EachMistakeIsOneLocatedLineAndChangesNothing) {
       {R"({"components": [{"$type": "Blueprint"}]})", "Blueprint is no Component"},
       {R"({"components": [7]})", R"(expected an object with "$type", found 7)"},
       {R"({"postion": [0, 0, 0]})", R"((did you mean "position"?))"},
+      {gadget(R"("count": 1, "count": 2)"), R"(objects[0].components[0]: "count" is given twice)"},
       {R"({"position": [0, 0]})", "objects[0].position: expected 3 numbers, found 2"},
       {R"({"position": [0, 0, 1e39]})", "a 32-bit float"},
       {R"({"position": [0, 0, 1e999]})", "line 1, column"},
