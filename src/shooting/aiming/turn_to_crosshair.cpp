@@ -8,7 +8,7 @@ namespace quorvel::shooter {
 class TurnToCrosshair final : public Component {
 public:
   LayerMask layerMask = kDefaultRaycastLayers;
-  Vector2 range{2, 60};      ///< The least and the most metres to the point that it faces.
+  Vector2 range{0.2f, 60};   ///< The least and the most metres to the point that it faces.
   bool keepTurning = false;  ///< For a muzzle. A projectile turns once, before it is pushed.
 
   static void Describe(TypeBuilder<TurnToCrosshair>& type) {
@@ -26,11 +26,13 @@ private:
   void Turn() {
     const Handle<Transform> eye = HookCamera::Get<Transform>();
     if (!eye) return;
-    // From level with itself, so that nothing behind it counts.
+    // From about level with whoever holds it: what is behind them must not count, but an enemy at arm's length must.
+    constexpr float kArmsLength = 0.8f;
     const Ray sight{eye->Position() + Project(transform().Position() - eye->Position(), eye->Forward()),
                     eye->Forward()};
-    const auto hit = Physics::Raycast(sight, range.y, {layerMask, QueryTriggerInteraction::Ignore});
-    transform().LookAt(sight.GetPoint(hit ? std::max(hit->distance, range.x) : range.y));
+    const auto hit = Physics::Raycast({sight.GetPoint(-kArmsLength), eye->Forward()}, range.y,
+                                      {layerMask, QueryTriggerInteraction::Ignore});
+    transform().LookAt(sight.GetPoint(hit ? std::max(hit->distance - kArmsLength, range.x) : range.y));
   }
 };
 QUORVEL_REGISTER(TurnToCrosshair);
