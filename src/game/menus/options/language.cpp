@@ -1,4 +1,5 @@
 #include "core/localization/localization_manager.h"
+#include "engine/base/format.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/text.h"
 
@@ -24,7 +25,8 @@ private:
 QUORVEL_REGISTER(LanguagePreference);
 
 /// Shows the plain labels on and below its object in the current language, including those that components write. A
-/// text is looked up by the `placeholder` of the localisation database. What a player types is left alone.
+/// text is looked up by the `placeholder` of the localisation database, where "{0}" may stand for its first number.
+/// What a player types is left alone.
 class TranslatedLabels final : public Component {
 public:
   void Start() override {
@@ -55,12 +57,30 @@ private:
     if (rewritten) label.original = text.text;
     label.language = language;
 
-    LocString original = label.original;
-    for (const auto& entry : database_->translationList) {
-      if (entry.placeholder == label.original) original.translationID = entry.key;
-    }
-    text.text = label.shown = localization_->Translate(original);
+    text.text = label.shown = Translate(label.original);
   }
+
+  std::string Translate(const std::string& original) const {
+    const auto inCurrentLanguage = [&](const auto& entry) {
+      LocString text = entry.placeholder;
+      text.translationID = entry.key;
+      return localization_->Translate(text);
+    };
+    for (const auto& entry : database_->translationList) {
+      if (entry.placeholder == original) return inCurrentLanguage(entry);
+    }
+
+    const size_t start = original.find_first_of(kDigits);
+    if (start == original.npos) return original;
+    const std::string number = original.substr(start, original.find_first_not_of(kDigits, start) - start);
+    const std::string pattern = std::string(original).replace(start, number.size(), "{0}");
+    for (const auto& entry : database_->translationList) {
+      if (entry.placeholder == pattern) return Format(inCurrentLanguage(entry), number);
+    }
+    return original;
+  }
+
+  static constexpr std::string_view kDigits = "0123456789";
 
   Handle<DatabaseLocalization> database_;
   Handle<LocalizationManager> localization_;
