@@ -171,6 +171,7 @@ void InventoryManager::OnLoad(const InventorySaveData& record) {
     const int uuid = record.playerItemsUUIDS[i], count = record.playerItemsStack[i];
     if (count > 0 && FindItem(uuid) && Held(uuid) == 0) playerInventory_.items[uuid] = count;
   }
+  onReloaded.Raise();
 }
 
 }  // namespace quorvel

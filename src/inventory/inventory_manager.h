@@ -28,6 +28,8 @@ public:
 
   Event<> eventChangePlayerInventory;
   Event<> eventChangePlayerCurrency;
+  /// After a load has replaced the player's items and currency. Only views listen: a load sets off no trigger.
+  Event<> onReloaded;
   /// With the character and the item. An item that another one displaces is not announced.
   Event<Handle<GameObject>, int> eventOnEquip, eventOnUnequip;
 

@@ -1,5 +1,6 @@
 #include "engine/content/record.h"
 #include "engine/math/random.h"
+#include "engine/ui/text.h"
 #include "inventory/container.h"
 #include "inventory/equipment.h"
 #include "inventory/inventory_test.h"
@@ -207,6 +208,18 @@ TEST_F(InventoryTest, ASaveInTheFrameOfALoadKeepsTheEquipment) {
   EXPECT_EQ(Held(kWood), 3);
   EXPECT_EQ(ToRecordText(Find<Container>("Chest").GetSaveData()),
             R"({"items":{"keys":[3],"values":[{"uuid":3,"amount":5}]}})");
+}
+
+TEST_F(InventoryTest, ViewsShowWhatALoadBrings) {
+  Begin(R"({ "name": "Purse", "id": "purse", "components": [
+    { "$type": "RectTransform" }, { "$type": "Text" }, { "$type": "CurrencyUI", "text": "#purse" }] })");
+  Bag().SetCurrency(30);
+  SaveLoadManager::Instance()->Save(0);
+  Bag().SetCurrency(0);
+  Step();
+  ASSERT_EQ(Find<Text>("Purse").text, "0");
+  Load();
+  EXPECT_EQ(Find<Text>("Purse").text, "30");
 }
 
 TEST_F(InventoryTest, ActionsConditionsAndSourcesWorkFromContent) {

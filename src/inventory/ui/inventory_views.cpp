@@ -32,12 +32,17 @@ void ItemsListUI::UpdateItems() {
 }
 
 void ItemsListUI::OnEnable() {
-  InventoryManager::Instance()->eventChangePlayerInventory.Listen(*this, &ItemsListUI::UpdateItems);
+  const auto inventory = InventoryManager::Instance();
+  inventory->eventChangePlayerInventory.Listen(*this, &ItemsListUI::UpdateItems);
+  inventory->onReloaded.Listen(*this, &ItemsListUI::UpdateItems);
   UpdateItems();
 }
 
 void ItemsListUI::OnDisable() {
-  if (const auto inventory = InventoryManager::Existing()) inventory->eventChangePlayerInventory.Forget(*this);
+  if (const auto inventory = InventoryManager::Existing()) {
+    inventory->eventChangePlayerInventory.Forget(*this);
+    inventory->onReloaded.Forget(*this);
+  }
 }
 
 void EquipSlotUI::Describe(TypeBuilder<EquipSlotUI>& type) {
@@ -95,11 +100,16 @@ public:
   static void Describe(TypeBuilder<InventoryLabel>& type) { type.Field("text", &InventoryLabel::text); }
 
   void OnEnable() override {
-    (*InventoryManager::Instance().*event_).Listen(*this, &InventoryLabel::UpdateUI);
+    const auto inventory = InventoryManager::Instance();
+    (*inventory.*event_).Listen(*this, &InventoryLabel::UpdateUI);
+    inventory->onReloaded.Listen(*this, &InventoryLabel::UpdateUI);
     UpdateUI();
   }
   void OnDisable() override {
-    if (const auto inventory = InventoryManager::Existing()) (*inventory.*event_).Forget(*this);
+    if (const auto inventory = InventoryManager::Existing()) {
+      (*inventory.*event_).Forget(*this);
+      inventory->onReloaded.Forget(*this);
+    }
   }
 
 protected:
