@@ -186,6 +186,30 @@ TEST_F(ScriptingTest, ATriggerRefusesWhileDisabledOrFarFromThePlayer) {
   EXPECT_EQ(trail, "aa");
 }
 
+TEST_F(ScriptingTest, ItemsFromAnotherFileAreCopiedToTheTriggerForEachRun) {
+  WriteFile("Lists/Ask.json", fmt::format(R"({{"name": "Ask", "components": [{{"$type": "Conditions", "clauses": [
+    {{"conditionsList": [{{"$type": "Answer", "yes": true}}], "actions": [{}]}}]}}]}})",
+                                          Marks("c")));
+  WriteFile("Lists/Run.json", ListObject("Run", Marks("a") + "," + wait));
+  LoadScene(R"({"name": "T", "position": [1, 2, 3], "rotation": [0, 90, 0], "components": [
+    {"$type": "Trigger", "items": [{"conditions": "Lists/Ask"}, {"actions": "Lists/Run"}]}]})");
+  Step();
+  Find<Trigger>("T").Execute();
+  // Each run has copies of its own, so the list that still waits does not refuse the second run.
+  EXPECT_EQ(trail, "?ca?ca");
+
+  int copies = 0;
+  for (const Handle<Actions>& actions : FindComponents<Actions>()) {
+    const GameObject& copy = actions->gameObject();
+    if (copy.name != "Run(Clone)" && copy.name != "Ask(Clone)") continue;
+    ++copies;
+    EXPECT_EQ(copy.transform().Position(), Vector3(1, 2, 3));
+    EXPECT_TRUE(Approximately(copy.transform().EulerAngles(), Vector3(0, 90, 0)));
+  }
+  EXPECT_EQ(copies, 4);
+  EXPECT_TRUE(Resources::Load<GameObject>("Lists/Run")->IsTemplate());
+}
+
 TEST_F(ScriptingTest, AServiceIsFoundOrCreatedAndOnlyACreatedOneIsKept) {
   LoadScene(R"({"name": "Placed", "components": [{"$type": "CoroutinesManager"}]})");
   EXPECT_EQ(CoroutinesManager::Instance()->Name(), "Placed");
