@@ -67,7 +67,7 @@ void StatusEffectStack::RunEndList(Instance& instance) {
 }
 
 bool StatusEffectStack::EndOldest() {
-  for (auto instance : instances_) {
+  for (auto instance : instances_) {  // NOLINT(performance-for-range-copy): erasing it needs a copy.
     if (instance->stage == Instance::Stage::Ended) continue;
     RunEndList(*instance);
     std::erase(instances_, instance);

@@ -31,7 +31,7 @@ Material& Renderer::OwnMaterial() {
 
 void Renderer::SetMaterial(Handle<Material> material) {
   if (materials.empty()) materials.emplace_back();
-  materials[0] = std::move(material);
+  materials[0] = material;
 }
 
 const Material& Renderer::MaterialAt(size_t index) const {

@@ -29,7 +29,7 @@ private:
   template <class T>
   void AddOne(const T& value) {
     static_assert(std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T>);
-    AddBytes(&value, sizeof value);
+    AddBytes(&value, sizeof value);  // NOLINT(bugprone-sizeof-expression): a pointer counts by its value.
   }
 
   void AddOne(const std::string& text) {
