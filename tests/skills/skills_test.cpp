@@ -5,6 +5,7 @@
 #include "core/actions/actions.h"
 #include "core/conditions/condition.h"
 #include "core/variables/variables_manager.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -25,12 +26,13 @@ enum { kBolt = 1, kFree, kStorm, kTough };
 class SkillsTest : public GameTest {
 protected:
   /// In `components`, "@" stands for the database.
-  Skills& Load(std::string components = "", std::string moreSkills = "") {
+  Skills& Load(std::string components = "", std::string moreSkills = "", const std::string& settings = "") {
     WriteFile("Quorvel/Databases/DatabaseVariables.json",
               R"({"$type": "DatabaseVariables", "variables": {"references": [
       {"name": "level", "value": 1}, {"name": "points", "value": 5}]}})");
     WriteFile("Quorvel/Databases/DatabaseSkills.json", R"({"$type": "DatabaseSkills",
-      "skillsSettings": {"pauseTimeOnUI": true, "levelVariable": {"global": "level"}, "skillPointsVariable": {"global": "points"}},
+      "skillsSettings": {"pauseTimeOnUI": true, "levelVariable": {"global": "level"}, "skillPointsVariable": {"global": "points"})" +
+                                                           settings + R"(},
       "skillList": {"skillTypes": [{"id": "a"}, {"id": "b"}], "skills": [
         {"$id": "bolt", "uuid": 1, "skillName": {"content": "Bolt"}, "skillExecutionType": "CastExecute", "cooldownTime": 2,
          "assignableToSkillBar": true, "skillPointsNeeded": 2},
@@ -168,6 +170,57 @@ TEST_F(SkillsTest, TheAutomaticWindowLaysItselfOutAndLetsGoOfTime) {
   EXPECT_EQ(Time::Scale(), 0);
   Destroy(Find("SkillTreeUIAutomatical-Player"));
   Step();
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(skills.skillTreeWindowOpen);
+}
+
+TEST_F(SkillsTest, TheManualWindowShowsTheNodesPlacedInIt) {
+  WriteFile("Tree.json", R"({"name": "Tree", "components": [
+    {"$type": "SkillTreeUIManagerManual", "skillsContent": "#nodes", "skillBarElements": "#places"}],
+    "children": [{"name": "Root", "children": [
+      {"id": "nodes", "components": [{"$type": "SkillTreeItemsUIManual"}], "children": [
+        {"name": "Bolt", "template": "Node", "components": [{"$type": "SkillUIManual", "skill": "Quorvel/Databases/DatabaseSkills#bolt"}]},
+        {"name": "Free", "template": "Node", "components": [{"$type": "SkillUIManual", "skill": "Quorvel/Databases/DatabaseSkills#free"}]},
+        {"name": "Lost", "template": "Node"}]},
+      {"id": "places", "template": "SkillTree/Slots"}]}]})");
+  WriteFile("Node.json", R"({"name": "Node", "id": "node", "components": [{"$type": "SkillUIManual",
+    "imageLocked": "#node/Locked", "imageUnlocked": "#node/Unlocked", "prefabContextMenu": "SkillTree/Menu"}],
+    "children": [{"name": "Locked"}, {"name": "Unlocked"}]})");
+  Skills& skills = Load("", "", R"(, "skillTreeSelection": "Manual", "skillTreeUIPrefabManual": "Tree")");
+  const auto shows = [](const std::string& node) {
+    const bool unlocked = Find(node + "/Unlocked").ActiveSelf();
+    EXPECT_NE(unlocked, Find(node + "/Locked").ActiveSelf()) << node;
+    return unlocked;
+  };
+
+  skills.OnLoad({{{kBolt, true, true, 0}}});
+  ExpectProblem("Could not find skill UUID in the skill list");
+  EXPECT_TRUE(FindObject("SkillTreeUIManual-Player"));
+  EXPECT_FALSE(FindObject("SkillTreeUIAutomatical-Player", Inactive::Include));
+  EXPECT_FALSE(skills.skillTreeWindowOpen);
+  EXPECT_EQ(Find<SkillBarElement>("Skill 1").GetSkill(), &Record(kBolt));
+
+  SkillTreeUIManager::OpenSkillTree(skills);
+  ExpectProblem("Could not find skill UUID in the skill list");
+  EXPECT_TRUE(skills.skillTreeWindowOpen);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(shows("Bolt"));
+  EXPECT_FALSE(shows("Free"));
+
+  Find<SkillUI>("Free").OnClickRight();
+  EXPECT_FALSE(Find("Free/Menu(Clone)/Add to bar").ActiveSelf());
+  Find<Button>("Free/Menu(Clone)/Unlock").Press();
+  ExpectProblem("Could not find skill UUID in the skill list");
+  EXPECT_TRUE(shows("Free"));
+  EXPECT_FALSE(Find("Free/Menu(Clone)").ActiveSelf());
+
+  Find<SkillUI>("Bolt").OnClickRight();
+  EXPECT_FALSE(Find("Bolt/Menu(Clone)/Unlock").ActiveSelf());
+  Find<Button>("Bolt/Menu(Clone)/Take off bar").Press();
+  EXPECT_FALSE(Find<SkillBarElement>("Skill 1").GetSkill());
+  EXPECT_FALSE(Record(kBolt).addedToSkillBar);
+
+  SkillTreeUIManager::CloseSkillTree(skills);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(skills.skillTreeWindowOpen);
 }
