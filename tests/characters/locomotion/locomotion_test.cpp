@@ -114,6 +114,30 @@ TEST_F(LocomotionTest, PushesCratesAndSlidesOffSteepGround) {
   EXPECT_TRUE(StepUntil([] { return Hero().transform().Position().y < 0.5f; }));
 }
 
+TEST_F(LocomotionTest, AContactPushesWhatIsNotUnderfootAndTellsTheGround) {
+  const struct {
+    float fromUp, pushForce;
+    bool tracked, pushed;
+  } cases[] = {{4, 1, true, false},  {5.5f, 1, true, true},  {60, 1, true, true},
+               {90, 1, false, true}, {100, 1, false, false}, {60, 0, false, false}};
+  for (const auto& [fromUp, pushForce, tracked, pushed] : cases) {
+    SCOPED_TRACE(testing::Message() << fromUp << " degrees from up, push force " << pushForce);
+    Stand("Character", fmt::format(R"("characterLocomotion": {{"pushForce": {}}})", pushForce));
+    Rigidbody& crate = AddCrate({0, 0.5f, 5});
+    crate.useGravity = false;
+    Legs().SetDirectionalDirection(kForward);
+    Step(3);
+    const Vector3 ground = Legs().terrainNormal;
+    const Vector3 normal = Euler(-fromUp, 0, 0) * kUp;
+    Hero().OnControllerColliderHit({*crate.GetComponent<Collider>(), crate.transform().Position(), normal});
+    EXPECT_EQ(Near(Legs().terrainNormal, normal), tracked);
+    EXPECT_TRUE(tracked || Legs().terrainNormal == ground);
+    Legs().SetDirectionalDirection(kZero);
+    Step();
+    EXPECT_EQ(Length(crate.velocity) > 0.1f, pushed);
+  }
+}
+
 /// The parameter says whether the character uses the navigation mesh.
 class SeekingTest : public CharacterTest, public testing::WithParamInterface<bool> {
 protected:
