@@ -212,13 +212,15 @@ void LoadLevel(benchmark::State& state, const char* level) {
 BENCHMARK_CAPTURE(LoadLevel, Outpost, "Outpost")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadLevel, Highlands, "Highlands")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// A level three seconds in, drawn at 1280 by 720 by the software renderer and read back, which makes it finish.
+/// A level three seconds in, drawn at 1280 by 720 by the software renderer and read back, which makes it finish. The
+/// quality is set once the level has started, since the level applies the stored options as it starts.
 void DrawnLevel(benchmark::State& state, const char* level, QualitySettings quality) {
   TestGame game;
   game.OpenScene(level);
-  QualitySettings::Current() = quality;
   game.StepSeconds(3);
+  QualitySettings::Current() = quality;
   const Handle<Texture2D> picture = CreateAsset<Texture2D>();
+  game.Step();
   CaptureScreen(*picture);
   state.counters["drawCalls"] = LastDrawStatistics().drawCalls;
   state.counters["triangles"] = LastDrawStatistics().triangles;
@@ -227,10 +229,12 @@ void DrawnLevel(benchmark::State& state, const char* level, QualitySettings qual
     CaptureScreen(*picture);
   }
 }
-BENCHMARK_CAPTURE(DrawnLevel, Outpost / lowest, "Outpost", kLowest)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(DrawnLevel, Outpost / highest, "Outpost", kHighest)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(DrawnLevel, Highlands / lowest, "Highlands", kLowest)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(DrawnLevel, Highlands / highest, "Highlands", kHighest)->Unit(benchmark::kMillisecond)->UseRealTime();
+// clang-format off
+BENCHMARK_CAPTURE(DrawnLevel, Outpost_lowest, "Outpost", kLowest)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawnLevel, Outpost_highest, "Outpost", kHighest)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawnLevel, Highlands_lowest, "Highlands", kLowest)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawnLevel, Highlands_highest, "Highlands", kHighest)->Unit(benchmark::kMillisecond)->UseRealTime();
+// clang-format on
 
 }  // namespace
 }  // namespace quorvel
