@@ -14,6 +14,11 @@ thread_local std::uint64_t allocations = 0;
 thread_local bool tracing = false;
 thread_local long tracesLeft = 0;
 
+}  // namespace
+
+// The address sanitizer brings operators of its own, and checks that they are used in pairs.
+#ifndef __SANITIZE_ADDRESS__
+namespace {
 void Trace() {
   if (!tracing || tracesLeft <= 0) return;
   --tracesLeft;
@@ -26,8 +31,6 @@ void Trace() {
 }
 }  // namespace
 
-// The address sanitizer brings operators of its own, and checks that they are used in pairs.
-#ifndef __SANITIZE_ADDRESS__
 [[gnu::noinline]] void* operator new(std::size_t size) {
   ++allocations;
   Trace();

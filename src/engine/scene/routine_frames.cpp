@@ -3,6 +3,9 @@
 #include "engine/scene/routine.h"
 
 namespace quorvel {
+
+// The address sanitizer has to see each frame's own allocation, to catch a frame used after it has ended.
+#ifndef __SANITIZE_ADDRESS__
 namespace {
 
 constexpr std::size_t kStep = 64;          ///< Frames are kept by their size rounded up to this.
@@ -19,8 +22,6 @@ constexpr std::size_t ClassOf(std::size_t size) { return (size - 1) / kStep; }
 
 }  // namespace
 
-// The address sanitizer has to see each frame's own allocation, to catch a frame used after it has ended.
-#ifndef __SANITIZE_ADDRESS__
 void* Routine::promise_type::operator new(std::size_t size) {
   if (size == 0 || size > kLargest) return ::operator new(size);
   FreeFrame*& first = freeFrames[ClassOf(size)];
@@ -29,13 +30,13 @@ void* Routine::promise_type::operator new(std::size_t size) {
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-  if (size == 0 || size > kLargest) return ::operator delete(frame, size);
+  if (size == 0 || size > kLargest) return ::operator delete(frame);
   FreeFrame*& first = freeFrames[ClassOf(size)];
   first = new (frame) FreeFrame{first};
 }
 #else
 void* Routine::promise_type::operator new(std::size_t size) { return ::operator new(size); }
-void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { ::operator delete(frame, size); }
+void Routine::promise_type::operator delete(void* frame, std::size_t) noexcept { ::operator delete(frame); }
 #endif
 
 }  // namespace quorvel
