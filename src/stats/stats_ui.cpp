@@ -132,7 +132,7 @@ private:
     const Attribute& definition = attribute->attribute;
     const float current = stats.GetAttrValue(definition.uniqueName);
     const float maximum = stats.GetAttrMaxValue(definition.uniqueName);
-    if (value) value->text = Format(valueFormat, current, maximum, definition.minValue);
+    if (value) FormatInto(value->text, valueFormat, current, maximum, definition.minValue);
     goal_ = InverseLerp(definition.minValue, maximum, current);
     velocity_ = 0;
     changeTime_ = Time::Now();

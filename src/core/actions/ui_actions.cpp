@@ -101,7 +101,7 @@ public:
   }
 
   void Perform(Handle<GameObject> invoker) override {
-    if (text) text->text = Format(content, variable.ToStringValue(invoker));
+    if (text) FormatInto(text->text, content, variable.ToStringValue(invoker));
   }
 };
 QUORVEL_REGISTER(ActionChangeText);

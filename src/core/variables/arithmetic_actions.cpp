@@ -96,10 +96,27 @@ public:
   }
 
   void Perform(Handle<GameObject> invoker) override {
-    const auto literal = [&](auto& variable) { return ExpressionEvaluator::Literal(ReadNumber(variable, invoker)); };
-    const std::string numbers[] = {literal(result), literal(variable1), literal(variable2)};
-    result.Set(ExpressionEvaluator::Evaluate(Format(expression, numbers[0], numbers[1], numbers[2])), invoker);
+    const float numbers[] = {ReadNumber(result, invoker), ReadNumber(variable1, invoker),
+                             ReadNumber(variable2, invoker)};
+    if (expression != compiledText_) {
+      compiledText_ = expression;
+      try {
+        compiled_ = Expression(expression, 3);
+      } catch (const ExpressionError&) {
+        compiled_.reset();  // Perhaps a format with patterns: it is then filled in and read as text.
+      }
+    }
+    if (compiled_) return result.Set(compiled_->Evaluate(numbers), invoker);
+    const auto literal = [](float number) { return ExpressionEvaluator::Literal(number); };
+    result.Set(ExpressionEvaluator::Evaluate(
+                   Format(expression, literal(numbers[0]), literal(numbers[1]), literal(numbers[2]))),
+               invoker);
   }
+
+private:
+  // Parsed once, since lists run the same step again and again.
+  std::string compiledText_;
+  std::optional<Expression> compiled_;
 };
 QUORVEL_REGISTER(ActionVariableMath);
 

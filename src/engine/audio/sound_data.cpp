@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <bit>
+#include <cstring>
 #include <memory>
 
 #include "engine/base/error.h"
@@ -65,6 +66,11 @@ SoundData DecodeWave(std::string_view bytes) {
   const std::string_view data = FindChunk(bytes, "data");
   const size_t width = bits / 8;
   sound.samples.resize(data.size() / (width * sound.channels) * sound.channels);
+  // The common case, and the music's: a long file whose samples are already what is kept.
+  if (isInteger && bits == 16 && std::endian::native == std::endian::little) {
+    std::memcpy(sound.samples.data(), data.data(), sound.samples.size() * sizeof(int16_t));
+    return sound;
+  }
   for (size_t i = 0; i < sound.samples.size(); ++i) {
     const uint32_t raw = LittleEndian(data, i * width, width);
     if (!isInteger) {

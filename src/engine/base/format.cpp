@@ -81,6 +81,12 @@ std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 
 std::string FormatArguments(std::string_view format, std::initializer_list<FormatArgument> arguments) {
   std::string out;
+  FormatArgumentsInto(out, format, arguments);
+  return out;
+}
+
+void FormatArgumentsInto(std::string& out, std::string_view format, std::initializer_list<FormatArgument> arguments) {
+  out.clear();
   const char* mistake = nullptr;
   for (size_t at = 0; at < format.size() && !mistake; ++at) {
     const char c = format[at];
@@ -95,9 +101,9 @@ std::string FormatArguments(std::string_view format, std::initializer_list<Forma
       mistake = "a brace has no partner";
     }
   }
-  if (!mistake) return out;
+  if (!mistake) return;
   LogError("Malformed format \"{}\": {}", format, mistake);
-  return std::string(format);
+  out.assign(format);
 }
 
 }  // namespace quorvel

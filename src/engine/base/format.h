@@ -41,6 +41,7 @@ struct FormatArgument {
 };
 
 std::string FormatArguments(std::string_view format, std::initializer_list<FormatArgument> arguments);
+void FormatArgumentsInto(std::string& out, std::string_view format, std::initializer_list<FormatArgument> arguments);
 
 /// Fills in a format that content may have authored; formats fixed in the code can use fmt.
 ///
@@ -50,6 +51,13 @@ std::string FormatArguments(std::string_view format, std::initializer_list<Forma
 template <class... Arguments>
 std::string Format(std::string_view format, const Arguments&... arguments) {
   return FormatArguments(format, {FormatArgument(arguments)...});
+}
+
+/// `Format` into a text that is there already, which keeps its memory: for what is shown anew every few frames. The
+/// arguments must not refer to `out`.
+template <class... Arguments>
+void FormatInto(std::string& out, std::string_view format, const Arguments&... arguments) {
+  FormatArgumentsInto(out, format, {FormatArgument(arguments)...});
 }
 
 }  // namespace quorvel

@@ -13,7 +13,7 @@ Rect Sprite::PixelRect() const {
 }
 
 Vector2 Sprite::UvAt(Vector2 pixel) const {
-  if (!texture || texture->Pixels().empty()) return {};
+  if (!texture || texture->ByteSize() == 0) return {};
   const Rect part = PixelRect();
   return Vector2(part.x + pixel.x, part.y + part.height - pixel.y) / Vector2(texture->Width(), texture->Height());
 }

@@ -33,7 +33,11 @@ public:
   int Height() const { return height_; }
   TextureFormat Format() const { return format_; }
   int BytesPerPixel() const { return format_ == TextureFormat::Rgba ? 4 : 1; }
-  std::span<const uint8_t> Pixels() const { return pixels_; }
+  std::span<const uint8_t> Pixels() const {
+    if (!packed_.empty()) Unpack();
+    return pixels_;
+  }
+  size_t ByteSize() const { return static_cast<size_t>(width_) * height_ * BytesPerPixel(); }
   Color GetPixel(int x, int row) const;
 
   /// Gives the picture a new size, every byte zero.
@@ -42,17 +46,21 @@ public:
   /// The pixels, to be written before the frame is drawn.
   std::span<uint8_t> EditPixels();
 
-  /// Takes size and pixels from the bytes of a PNG or JPEG file. On bad data: false, the reason in `error`.
+  /// Takes size and pixels from the bytes of a PNG or JPEG file. On bad data: false, the reason in `error`. A PNG is
+  /// kept as it is until its pixels are wanted, since a headless run never wants most of them.
   bool Decode(std::span<const uint8_t> bytes, std::string& error);
 
   /// The bytes of a PNG file.
   std::string EncodePng() const;
 
 private:
+  void Unpack() const;
+
   int width_ = 0;
   int height_ = 0;
   TextureFormat format_ = TextureFormat::Rgba;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> packed_;  ///< A PNG file that is yet to be decoded into `pixels_`.
 };
 
 }  // namespace quorvel

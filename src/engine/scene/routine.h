@@ -77,6 +77,10 @@ public:
       if constexpr (std::is_convertible_v<std::add_pointer_t<Self>, const Object*>) owner_ = Pin(self);
     }
 
+    // Frames are kept for reuse once they end, so that starting a routine in a steady game allocates nothing.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     Routine get_return_object() { return Routine(*this); }
     std::suspend_always initial_suspend() { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

@@ -116,19 +116,18 @@ void Scheduler::Step() {
   std::deque<Task>& tasks = *Tasks::all;
   const int frame = Time::Frame();
   bool anyEnded = false;
-  size_t count = tasks.size();
   auto cursor = tasks.begin();
-  for (size_t i = 0, end = count; i < end; ++i) {
+  for (size_t i = 0, end = tasks.size(); i < end; ++i) {
     Task& task = *cursor;
+    // Starting a task, which is all that adds one, leaves references to the others good, but not iterators.
+    const std::uint64_t lastStarted = Tasks::lastId;
     if (task.host && task.waitingSince != frame) {
       bool isOver = false;
       if (!Guarded(*task.host, [&] { isOver = task.wait.IsOver(); })) Stop(task);
       if (isOver) Advance(task);
     }
     anyEnded |= !task.host;
-    // Starting a task leaves references to the others good, but not iterators.
-    cursor = tasks.size() == count ? cursor + 1 : tasks.begin() + (i + 1);
-    count = tasks.size();
+    cursor = Tasks::lastId == lastStarted ? cursor + 1 : tasks.begin() + static_cast<std::ptrdiff_t>(i + 1);
   }
   if (anyEnded) std::erase_if(tasks, [](const Task& task) { return !task.host; });
 }

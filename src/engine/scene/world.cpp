@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
+#include "engine/scene/structure_changes.h"
 
 namespace quorvel {
 namespace {
@@ -34,6 +35,7 @@ Component& World::Attach(GameObject& object, const TypeInfo& type) {
   Component& component = Make<Component>(type);
   component.owner_ = &object;
   object.components_.push_back(&component);
+  ++StructureChanges::count;
   return component;
 }
 
@@ -43,12 +45,14 @@ void World::Unlink(Transform& transform) {
     siblings->erase(std::find(siblings->rbegin(), siblings->rend(), &transform).base() - 1);
   }
   transform.parent_ = nullptr;
+  ++StructureChanges::count;
 }
 
 void World::Place(GameObject& object, Transform* parent, Scene* scene) {
   Transform& transform = object.transform();
   Unlink(transform);
   transform.parent_ = parent;
+  ++StructureChanges::count;
   SetScene(object, parent ? parent->gameObject().scene_ : scene);
   if (std::vector<Transform*>* siblings = transform.Siblings()) siblings->push_back(&transform);
   transform.MarkMoved();

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
+#include "engine/scene/structure_changes.h"
 #include "engine/scene/world.h"
 
 namespace quorvel {
@@ -67,6 +68,7 @@ void World::DestroyNow(Object& object) {
     if (component->IsAwake()) Refresh(*component);
     Dismiss(*component);
     std::erase(component->owner_->components_, component);
+    ++StructureChanges::count;
     Free(*component);
   } else {
     object.Release();

@@ -4,6 +4,7 @@
 
 #include "engine/base/per_run.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/structure_changes.h"
 #include "engine/ui/canvas_layout.h"
 #include "engine/window/screen.h"
 
@@ -17,6 +18,10 @@ struct Canvases {
   std::vector<Canvas*> enabled;
   std::vector<Canvas*> roots;
   std::vector<Handle<Canvas>> updating;
+  // Which canvases are roots follows from the enabled ones and the objects' structure alone, and is asked for several
+  // times a frame: it is found again only after one of those has changed.
+  bool rootsKnown = false;
+  std::uint64_t rootsAt = 0;
 };
 
 PerRun<Canvases> canvases;
@@ -33,9 +38,13 @@ bool IsBehind(const Canvas* a, const Canvas* b) {
 }  // namespace
 
 std::span<Canvas* const> RootCanvases() {
-  canvases->roots.clear();
-  for (Canvas* canvas : canvases->enabled) {
-    if (canvas->IsRoot()) canvases->roots.push_back(canvas);
+  if (!canvases->rootsKnown || canvases->rootsAt != StructureChanges::count) {
+    canvases->roots.clear();
+    for (Canvas* canvas : canvases->enabled) {
+      if (canvas->IsRoot()) canvases->roots.push_back(canvas);
+    }
+    canvases->rootsKnown = true;
+    canvases->rootsAt = StructureChanges::count;
   }
   std::sort(canvases->roots.begin(), canvases->roots.end(), IsBehind);
   return canvases->roots;
@@ -101,8 +110,15 @@ std::optional<Vector2> Canvas::ScreenToCanvas(Vector2 point) const {
   return Vector2(transform().InverseTransformPoint(ray.GetPoint(*distance)));
 }
 
-void Canvas::OnEnable() { canvases->enabled.push_back(this); }
-void Canvas::OnDisable() { std::erase(canvases->enabled, this); }
+void Canvas::OnEnable() {
+  canvases->enabled.push_back(this);
+  canvases->rootsKnown = false;
+}
+
+void Canvas::OnDisable() {
+  std::erase(canvases->enabled, this);
+  canvases->rootsKnown = false;
+}
 void Canvas::AddTo(CanvasFingerprints& prints) const { prints.layout.Add(renderMode, sortingOrder); }
 
 void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& type) {
