@@ -113,7 +113,7 @@ private:
     ParseProduct(depth);
     for (bool add; (add = Accept(Token::Add)) || Accept(Token::Subtract);) {
       ParseProduct(depth);
-      steps_.push_back({add ? Operation::Add : Operation::Subtract});
+      PushBinary(add ? Operation::Add : Operation::Subtract);
     }
   }
 
@@ -121,8 +121,20 @@ private:
     ParseSigned(depth);
     for (bool multiply; (multiply = Accept(Token::Multiply)) || Accept(Token::Divide);) {
       ParseSigned(depth);
-      steps_.push_back({multiply ? Operation::Multiply : Operation::Divide});
+      PushBinary(multiply ? Operation::Multiply : Operation::Divide);
     }
+  }
+
+  /// A right operand that is a single number or argument is folded into the operation, which saves a step.
+  void PushBinary(Operation operation) {
+    Step& right = steps_.back();
+    if (right.operation != Operation::Number && right.operation != Operation::Argument) {
+      steps_.push_back({operation});
+      return;
+    }
+    const int first =
+        static_cast<int>(right.operation == Operation::Number ? Operation::AddNumber : Operation::AddArgument);
+    right.operation = static_cast<Operation>(first + static_cast<int>(operation) - static_cast<int>(Operation::Add));
   }
 
   void ParseSigned(int depth) {
@@ -170,6 +182,14 @@ float Expression::Evaluate(std::span<const float> arguments) const {
       case Operation::Subtract: value = waiting[--count] - value; break;
       case Operation::Multiply: value = waiting[--count] * value; break;
       case Operation::Divide: value = waiting[--count] / value; break;
+      case Operation::AddNumber: value += step.number; break;
+      case Operation::SubtractNumber: value -= step.number; break;
+      case Operation::MultiplyNumber: value *= step.number; break;
+      case Operation::DivideNumber: value /= step.number; break;
+      case Operation::AddArgument: value += arguments[static_cast<size_t>(step.argument)]; break;
+      case Operation::SubtractArgument: value -= arguments[static_cast<size_t>(step.argument)]; break;
+      case Operation::MultiplyArgument: value *= arguments[static_cast<size_t>(step.argument)]; break;
+      case Operation::DivideArgument: value /= arguments[static_cast<size_t>(step.argument)]; break;
     }
   }
   return value;

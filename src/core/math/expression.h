@@ -30,7 +30,24 @@ public:
 private:
   class Parser;
 
-  enum class Operation : std::uint8_t { Number, Argument, Negate, Add, Subtract, Multiply, Divide };
+  /// Those that end in `Number` or `Argument` take that as their right operand in place of the one before.
+  enum class Operation : std::uint8_t {
+    Number,
+    Argument,
+    Negate,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    AddNumber,
+    SubtractNumber,
+    MultiplyNumber,
+    DivideNumber,
+    AddArgument,
+    SubtractArgument,
+    MultiplyArgument,
+    DivideArgument
+  };
 
   struct Step {
     Operation operation;

@@ -55,6 +55,13 @@ TEST(Expression, TakesArgumentsAtEachEvaluation) {
   EXPECT_EQ(expression.Evaluate(first), -8);
   EXPECT_EQ(expression.Evaluate(second), 1.5f);
   EXPECT_EQ(ErrorOf("{2}", 2), "Unexpected character: {");
+
+  // A lone number or argument on the right of each operator, where the order of the operands matters.
+  const std::pair<const char*, float> cases[] = {{"{1}-{0}", 6},   {"{1}/{0}", 4},      {"{0}-3", -1},
+                                                 {"{1}/4", 2},     {"{0}*{1}+{0}", 18}, {"1-{0}*2", -3},
+                                                 {"{1}/{0}/2", 2}, {"-{0}-(1-{1})", 5}};
+  const float arguments[] = {2, 8};
+  for (const auto& [text, value] : cases) EXPECT_EQ(Expression(text, 2).Evaluate(arguments), value) << text;
 }
 
 TEST(Expression, EndlessNestingIsAnErrorAndLengthIsNot) {
