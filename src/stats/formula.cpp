@@ -68,7 +68,9 @@ struct FormulaData {
 
   template <class Use>
   auto WithName(const FormulaCall& call, const Use& use) const {
-    return call.arguments.empty() ? use(call.name) : use(Spell(call.arguments[0]));
+    if (call.arguments.empty()) return use(call.name);
+    call.hint.records = 0;  // The name may differ from the last one.
+    return use(Spell(call.arguments[0]));
   }
 
   AnyValue ReadVariable(const FormulaCall& call) const {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/math/expression.h"
+#include "stats/stats.h"
 
 namespace quorvel {
 
@@ -35,7 +36,7 @@ struct FormulaCall {
   size_t position = 0;                 ///< Where its result belongs in its term's text.
   std::string name;                    ///< Empty where the one argument spells the name.
   std::vector<FormulaTerm> arguments;  ///< What stands between its brackets.
-  mutable size_t hint = 0;             ///< Where a `Stats` last found the name.
+  mutable Stats::Hint hint;            ///< Where a `Stats` last found the name.
 };
 
 /// Arithmetic with gaps for the results of calls.

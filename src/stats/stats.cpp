@@ -6,15 +6,23 @@ namespace quorvel {
 namespace {
 
 template <class Record>
-Record* FindByName(std::vector<Record>& records, std::string_view name, size_t* hint) {
-  if (hint && *hint < records.size() && records[*hint].name == name) return &records[*hint];
+Record* FindByName(std::vector<Record>& records, std::uint64_t filling, std::string_view name, Stats::Hint* hint) {
+  if (hint && hint->index < records.size()) {
+    Record& hinted = records[hint->index];
+    if (hint->records == filling || hinted.name == name) {
+      hint->records = filling;
+      return &hinted;
+    }
+  }
   for (Record& record : records) {
     if (record.name != name) continue;
-    if (hint) *hint = static_cast<size_t>(&record - records.data());
+    if (hint) *hint = {filling, static_cast<size_t>(&record - records.data())};
     return &record;
   }
   return nullptr;
 }
+
+std::uint64_t lastFilling = 0;
 
 template <class Record>
 Record* FindByID(std::vector<Record>& records, std::string_view uniqueID) {
@@ -65,6 +73,7 @@ void Stats::Awake() {
 
 void Stats::Initialize() {
   initialized_ = true;
+  records_ = ++lastFilling;
   stats_.clear();
   attributes_.clear();
   stacks_.clear();
@@ -89,16 +98,16 @@ void Stats::Initialize() {
   }
 }
 
-Stats::RuntimeStatData* Stats::FindStat(std::string_view name, size_t* hint) {
+Stats::RuntimeStatData* Stats::FindStat(std::string_view name, Hint* hint) {
   RequireInit();
-  RuntimeStatData* stat = FindByName(stats_, name, hint);
+  RuntimeStatData* stat = FindByName(stats_, records_, name, hint);
   if (!stat) LogError("Stat {} not present in TLB. Did you remove it?", name);
   return stat;
 }
 
-Stats::RuntimeAttrData* Stats::FindAttr(std::string_view name, size_t* hint) {
+Stats::RuntimeAttrData* Stats::FindAttr(std::string_view name, Hint* hint) {
   RequireInit();
-  if (RuntimeAttrData* attribute = FindByName(attributes_, name, hint)) return attribute;
+  if (RuntimeAttrData* attribute = FindByName(attributes_, records_, name, hint)) return attribute;
   const auto defined = DatabaseStats::Load()->GetAttrAssets();
   if (std::any_of(defined.begin(), defined.end(), [&](auto each) { return each->attribute.uniqueName == name; })) {
     LogError("Attribute {} not present in RTD. Did you remove it?", name);
@@ -128,11 +137,12 @@ float Stats::ValueOf(RuntimeStatData& stat, Stats* target) {
 }
 
 float Stats::GetStat(std::string_view name, Stats* target) {
-  size_t hint = 0;
+  Hint hint;
   return GetStat(name, target, hint);
 }
 
-float Stats::GetStat(std::string_view name, Stats* target, size_t& hint) {
+float Stats::GetStat(std::string_view name, Stats* target, Hint& hint) {
+  if (hint.records == records_ && initialized_) return ValueOf(stats_[hint.index], target);
   RuntimeStatData* stat = FindStat(name, &hint);
   return stat ? ValueOf(*stat, target) : 0;
 }
@@ -195,11 +205,12 @@ float Stats::Clamped(const RuntimeAttrData& attribute, float value) {
 }
 
 float Stats::GetAttrValue(std::string_view name) {
-  size_t hint = 0;
+  Hint hint;
   return GetAttrValue(name, hint);
 }
 
-float Stats::GetAttrValue(std::string_view name, size_t& hint) {
+float Stats::GetAttrValue(std::string_view name, Hint& hint) {
+  if (hint.records == records_ && initialized_) return attributes_[hint.index].value;
   const RuntimeAttrData* attribute = FindAttr(name, &hint);
   return attribute ? attribute->value : 0;
 }

@@ -57,9 +57,16 @@ public:
   void AddAttrValue(std::string_view attribute, float value, bool informCallbacks = true);
   void MultiplyAttrValue(std::string_view attribute, float value, bool informCallbacks = true);
 
-  /// For formulas, which ask for one name again and again: `hint` remembers where it was found.
-  float GetStat(std::string_view stat, Stats* target, size_t& hint);
-  float GetAttrValue(std::string_view attribute, size_t& hint);
+  /// Where a name was last found. While the same component keeps the same records it is trusted without comparing
+  /// the name, so a caller whose name may change from one call to the next clears `records` first.
+  struct Hint {
+    std::uint64_t records = 0;
+    size_t index = 0;
+  };
+
+  /// For formulas, which ask for one name again and again.
+  float GetStat(std::string_view stat, Stats* target, Hint& hint);
+  float GetAttrValue(std::string_view attribute, Hint& hint);
 
   void AddStatusEffect(Handle<StatusEffectAsset> effect, bool informCallbacks = true);
   /// Ends its oldest instance.
@@ -104,8 +111,8 @@ private:
   };
 
   void Initialize();
-  RuntimeStatData* FindStat(std::string_view name, size_t* hint = nullptr);
-  RuntimeAttrData* FindAttr(std::string_view name, size_t* hint = nullptr);
+  RuntimeStatData* FindStat(std::string_view name, Hint* hint = nullptr);
+  RuntimeAttrData* FindAttr(std::string_view name, Hint* hint = nullptr);
   float ValueOf(RuntimeStatData& stat, Stats* target);
   float MaximumOf(const Attribute& attribute, Stats* target = nullptr);
   float Clamped(const RuntimeAttrData& attribute, float value);
@@ -119,6 +126,7 @@ private:
   void Inform(const StatusEffectStack& stack, Operation operation) const;
 
   bool initialized_ = false;
+  std::uint64_t records_ = 0;  ///< Unique to each filling of `stats_` and `attributes_` by any component.
   std::vector<RuntimeStatData> stats_;
   std::vector<RuntimeAttrData> attributes_;
   std::vector<Stack> stacks_;

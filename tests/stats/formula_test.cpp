@@ -1,3 +1,4 @@
+#include "core/variables/variables_manager.h"
 #include "stats/stats.h"
 #include "support/game_test.h"
 
@@ -72,6 +73,22 @@ TEST_F(Formulas, GiveTheirValues) {
   for (const auto& [text, value] : cases) EXPECT_EQ(Value(text), value) << text;
   EXPECT_EQ(Formula("stat[a]+attr:other[hp]+1").Calculate(0, nullptr, nullptr), 1);
   EXPECT_NEAR(Value("dice[1000000,6]"), 3.5e6, 1e4);
+}
+
+TEST_F(Formulas, FindTheirStatsAgainForAnotherNameOrComponent) {
+  Stats& own = Find<Stats>("Own");
+  Stats& other = Find<Stats>("Other");
+  const Formula spelled("stat[local[best]]");
+  EXPECT_EQ(spelled.Calculate(0, &own, nullptr), 3);
+  VariablesManager::SetLocal(own.gameObject(), "best", std::string("a"));
+  EXPECT_EQ(spelled.Calculate(0, &own, nullptr), 4);
+
+  const Formula fixed("stat[b-c]+attr[hp]");
+  EXPECT_EQ(fixed.Calculate(0, &own, nullptr), 7);
+  EXPECT_EQ(fixed.Calculate(0, &other, nullptr), 12);
+  own.SetStatBase("b-c", 5);
+  own.RequireInit(true);
+  EXPECT_EQ(fixed.Calculate(0, &own, nullptr), 7);
 }
 
 TEST_F(Formulas, MistakesAreLoggedAndGiveZero) {
