@@ -58,8 +58,7 @@ void HelperGlobalVariable::Describe(TypeBuilder<HelperGlobalVariable>& type) {
       .ShortForm(&ReadGlobal);
 }
 
-Variable* HelperGlobalVariable::Find() const {
-  if (generation_ == GlobalVariablesManager::Generation() && found_->name == name) return found_;
+Variable* HelperGlobalVariable::FindAgain() const {
   const auto store = name.empty() ? Handle<GlobalVariablesManager>() : GlobalVariablesManager::Instance();
   Variable* variable = store ? store->Get(name) : nullptr;
   if (variable) {

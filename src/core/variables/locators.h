@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstring>
+
+#include "core/variables/global_variables_manager.h"
 #include "core/variables/variables_manager.h"
 
 // Locators name one variable, or one list, and find it anew for each invoker.
@@ -24,11 +27,33 @@ struct HelperGlobalVariable : BaseHelperVariable {
   std::string ToString() const { return name; }
 
   /// Null for an unknown name. It is looked up once, and then remembered until the store is reset.
-  Variable* Find() const;
+  Variable* Find() const {
+    const bool same = generation_ == GlobalVariablesManager::Generation() && SameText(found_->name, name);
+    return same ? found_ : FindAgain();
+  }
   /// For whoever has written to what `Find` gave.
   void RaiseChange() const { onChange_->Raise(name); }
 
 private:
+  /// Equal texts, compared a word at a time in place: a locator checks its name against the variable's at every use,
+  /// and names are short.
+  static bool SameText(std::string_view a, std::string_view b) {
+    const size_t size = a.size();
+    if (size != b.size()) return false;
+    if (size < sizeof(std::uint64_t)) return a == b;
+    const auto word = [](std::string_view text, size_t at) {
+      std::uint64_t value;
+      std::memcpy(&value, text.data() + at, sizeof value);
+      return value;
+    };
+    for (size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t)) {
+      if (word(a, at) != word(b, at)) return false;
+    }
+    return word(a, size - sizeof(std::uint64_t)) == word(b, size - sizeof(std::uint64_t));  // Overlaps the one before.
+  }
+
+  Variable* FindAgain() const;
+
   mutable Variable* found_ = nullptr;
   mutable const VarEvent* onChange_ = nullptr;
   mutable std::uint64_t generation_ = 0;

@@ -82,8 +82,21 @@ TEST_F(Fields, AGlobalLocatorFollowsResetsRenamesAndNewRuns) {
   EXPECT_EQ(locator.Get(), "7");
 
   Restart();
-  DefineGlobals(R"({"name": "word", "value": "new"})");
+  DefineGlobals(R"({"name": "word", "value": "new"}, {"name": "score_of_red", "value": 1},
+                   {"name": "score_of_rex", "value": 2}, {"name": "xcore_of_rex", "value": 3},
+                   {"name": "score_of_the_rex_team", "value": 4}, {"name": "score_of_the_red_team", "value": 5})");
   EXPECT_EQ(locator.Get(), "new");
+  // Renamed in place, a letter at a time, at the start, in the middle and at the end of longer names.
+  locator.name = "score_of_red";
+  const std::tuple<size_t, char, int> renames[] = {{11, 'x', 2}, {0, 'x', 3}, {0, 's', 2}, {11, 'd', 1}};
+  for (const auto& [at, letter, value] : renames) {
+    locator.name[at] = letter;
+    EXPECT_EQ(locator.Get(), value) << locator.name;
+  }
+  locator.name = "score_of_the_rex_team";
+  EXPECT_EQ(locator.Get(), 4);
+  locator.name[15] = 'd';
+  EXPECT_EQ(locator.Get(), 5);
 }
 
 TEST_F(Fields, TargetsNameObjects) {
