@@ -1,5 +1,6 @@
 #include "behaviour/behavior.h"
 
+#include <cstring>
 #include <numeric>
 
 #include "engine/math/random.h"
@@ -50,7 +51,11 @@ void Behavior::Update() {
 
 void Behavior::Execute() {
   if (!behaviorGraph) return;
-  if (std::exchange(resetStates_, false)) std::fill(states_.begin(), states_.end(), NodeState());
+  if (std::exchange(resetStates_, false)) {
+    // A graph that ends at every tick starts again at the next, so this is done as often as the nodes are ticked.
+    static_assert(std::is_trivially_copyable_v<NodeState> && Node::Return::None == Node::Return{});
+    std::memset(static_cast<void*>(states_.data()), 0, states_.size() * sizeof(NodeState));  // Each is all zeros.
+  }
   updateTime_ = Time::RealNow();
 
   const Node::Return result = behaviorGraph->Execute(*this);
