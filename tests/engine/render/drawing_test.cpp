@@ -141,6 +141,24 @@ TEST_F(Drawing, ATextureShowsUprightFollowsEditsAndObeysTheLimit) {
   EXPECT_TRUE(Near(ColorAt({-2, 2, 0}), kRed / 4.f, 0.05f));
 }
 
+TEST_F(Drawing, AnisotropyKeepsStripesSharpOnASurfaceSeenEdgeOn) {
+  const Handle<Texture2D> texture = CreateAsset<Texture2D>();
+  texture->Resize(64, 64);
+  std::span<std::uint8_t> pixels = texture->EditPixels();
+  for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = (i / 4 % 64) % 2 * 255;
+  MeshRenderer& floor = AddSquare(kZero, kOne, 16);
+  floor.OwnMaterial().mainTexture = texture;
+  floor.transform().SetEulerAngles({85, 0, 0});
+  int sharp[2] = {};
+  for (const bool anisotropic : {false, true}) {
+    QualitySettings::Current().anisotropicFiltering = anisotropic;
+    Look();
+    sharp[anisotropic] = CountPixels(0.8f, 1);
+  }
+  EXPECT_LT(sharp[false], 50);
+  EXPECT_GT(sharp[true], 200);
+}
+
 TEST_F(Drawing, CutoffDissolvesASurfaceByDegrees) {
   Material& material = AddSquare(kZero, kRed, 10).OwnMaterial();
   int before = 100 * 100 + 1;
