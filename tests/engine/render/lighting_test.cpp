@@ -46,6 +46,11 @@ TEST_F(Lighting, TheSunCastsAShadowUnlessSomethingForbidsIt) {
   QualitySettings::Current().shadows = ShadowQuality::Disable;
   EXPECT_FALSE(HasShadow());
   EXPECT_NEAR(BrightnessAt(kOpen), sunlit, 0.005f) << "the ground shadows itself";
+
+  for (const int level : {1, 0, 2}) {
+    QualitySettings::SetQualityLevel(level, false);
+    EXPECT_EQ(HasShadow(), level > 0) << level;
+  }
 }
 
 TEST_F(Lighting, SoftShadowsHaveWiderEdges) {
@@ -63,8 +68,9 @@ TEST_F(Lighting, SoftShadowsHaveWiderEdges) {
 TEST_F(Lighting, ALampLightsWhatIsInItsRangeEvenAmongManyFartherOnes) {
   Look();
   const Vector3 near = ColorAt(kOpen), far = ColorAt(kShade);
+  Handle<Light> lamp;
   for (int i = 20; i >= 0; --i) {
-    const Handle<Light> lamp = GameObject::Create("Lamp").AddComponent<Light>();
+    lamp = GameObject::Create("Lamp").AddComponent<Light>();
     lamp->transform().SetPosition(kOpen + Vector3(0, 1, i * 5));
     lamp->color = {1, 0, 0, 1};
     lamp->range = 4;
@@ -73,6 +79,10 @@ TEST_F(Lighting, ALampLightsWhatIsInItsRangeEvenAmongManyFartherOnes) {
   EXPECT_GT(ColorAt(kOpen).r, near.r + 0.1f);
   EXPECT_NEAR(ColorAt(kOpen).g, near.g, 0.02f);
   EXPECT_TRUE(Near(ColorAt(kShade), far));
+
+  lamp->intensity = 0;
+  Look();
+  EXPECT_NEAR(ColorAt(kOpen).r, near.r, 0.02f);
 }
 
 TEST_F(Lighting, FogHidesTheDistanceAndMeetsTheSky) {

@@ -30,8 +30,12 @@ TEST_F(VideoTest, PicturesAndSoundFollowPlayPauseAndLoop) {
   EXPECT_LT(Listen(1).Level(), 0.001f);
   EXPECT_TRUE(Near(Pixel(texture, 1), {1, 0, 0}, 0.1f));
   player.Play();
-  EXPECT_GT(Listen(0.3f).Level(), 0.1f);
+  const float full = Listen(0.3f).Level();
+  EXPECT_GT(full, 0.1f);
   EXPECT_TRUE(Near(Pixel(texture, 1), {0, 0, 1}, 0.1f));
+  player.volume = 0.25f;
+  EXPECT_NEAR(Listen(0.1f).Level() / full, 0.25f, 0.03f);
+  player.volume = 1;
 
   player.isLooping = true;
   Listen(0.5f);
