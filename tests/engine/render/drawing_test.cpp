@@ -159,6 +159,37 @@ TEST_F(Drawing, AnisotropyKeepsStripesSharpOnASurfaceSeenEdgeOn) {
   EXPECT_GT(sharp[true], 200);
 }
 
+TEST_F(Drawing, GlowRepeatsAndHolesShowAsTheMaterialSays) {
+  const Handle<Texture2D> texture = CreateAsset<Texture2D>();
+  texture->Resize(2, 1);
+  texture->mipmaps = false;
+  std::span<std::uint8_t> pixels = texture->EditPixels();
+  std::ranges::copy(std::array<std::uint8_t, 8>{255, 255, 255, 255, 255, 255, 255, 0}, pixels.begin());
+  MeshRenderer& square = AddSquare(kZero, kRed, 8);
+  Material& material = square.OwnMaterial();
+  material.shading = Shading::Lit;
+  material.color = kBlack;
+  material.emission = {1, 0, 0, 1};
+  Look();
+  EXPECT_GT(ColorAt(kZero).r, 0.8f);
+  material.emissionIntensity = 0;
+  Look();
+  EXPECT_TRUE(Near(ColorAt(kZero), kNothing, 0.05f));
+
+  material.shading = Shading::Unlit;
+  material.color = kWhite;
+  material.mainTexture = texture;
+  material.alphaCutoff = 0.5f;
+  for (const float repeats : {1.f, 2.f}) {
+    material.textureScale = {repeats, 1};
+    Look();
+    for (const float x : {-3.f, -1.f, 1.f, 3.f}) {
+      const bool solid = FloorToInt((x + 4) / 8 * 2 * repeats) % 2 == 0;
+      EXPECT_TRUE(Near(ColorAt({x, 0, 0}), solid ? kOne : kNothing, 0.05f)) << repeats << " " << x;
+    }
+  }
+}
+
 TEST_F(Drawing, CutoffDissolvesASurfaceByDegrees) {
   Material& material = AddSquare(kZero, kRed, 10).OwnMaterial();
   int before = 100 * 100 + 1;

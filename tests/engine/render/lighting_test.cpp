@@ -43,6 +43,20 @@ TEST_F(Lighting, TheSunCastsAShadowUnlessSomethingForbidsIt) {
     EXPECT_FALSE(HasShadow());
     *allowed = true;
   }
+  Light& sun = Find<Light>("Sun");
+  std::vector<float> shade;
+  for (const float strength : {1.f, 0.5f, 0.f}) {
+    sun.shadowStrength = strength;
+    Look();
+    shade.push_back(BrightnessAt(kShade));
+  }
+  EXPECT_LT(shade[0], shade[1] - 0.05f);
+  EXPECT_LT(shade[1], shade[2] - 0.05f);
+  EXPECT_NEAR(shade[2], BrightnessAt(kOpen), 0.005f);
+  sun.shadowStrength = 1;
+  sun.shadows = LightShadows::None;
+  EXPECT_FALSE(HasShadow());
+  sun.shadows = LightShadows::Soft;
   QualitySettings::Current().shadows = ShadowQuality::Disable;
   EXPECT_FALSE(HasShadow());
   EXPECT_NEAR(BrightnessAt(kOpen), sunlit, 0.005f) << "the ground shadows itself";
