@@ -17,10 +17,10 @@ bool HasHoles(const Material& material) { return material.alphaCutoff > 0 || mat
 /// Whether the material's shadow is just that of its triangles.
 bool IsSolid(const Material& material) { return material.blend == BlendMode::Opaque && !HasHoles(material); }
 
-bool IsDistantDetail(const Bounds& bounds, const View& view) {
+bool IsDistantDetail(const Bounds& bounds, const std::optional<Vector3>& eye) {
   constexpr float kDetailSize = 1.5f;  // From corner to corner of the box.
-  return !view.IsOrthographic() && Length(bounds.Size()) < kDetailSize &&
-         Distance(bounds.Center(), view.position) > RenderSettings::Current().detailDistance;
+  return eye && Length(bounds.Size()) < kDetailSize &&
+         Distance(bounds.Center(), *eye) > RenderSettings::Current().detailDistance;
 }
 
 /// Mostly different for states that differ. A clash costs a draw call and nothing else.
@@ -60,8 +60,9 @@ MatrixRows::MatrixRows(const Matrix4& m) {
   for (int i = 0; i < 3; ++i) rows[i] = {m[0][i], m[1][i], m[2][i], m[3][i]};
 }
 
-void DrawList::Gather(const View& view, Purpose purpose, float smallest) {
+void DrawList::Gather(const View& view, Purpose purpose, float smallest, const View& camera) {
   view_ = view;
+  detailEye_ = camera.IsOrthographic() ? std::nullopt : std::optional(camera.position);
   purpose_ = purpose;
   shapeStart_ = 0;
   [](auto&... lists) { (lists.clear(), ...); }(vertices, bones, opaque, transparent, instances, indices, items_, order_,
@@ -85,7 +86,7 @@ void DrawList::Gather(const View& view, Purpose purpose, float smallest) {
 
 void DrawList::AddMesh(const Renderer& renderer, const Mesh& mesh, const Matrix4& toWorld,
                        std::optional<size_t> firstBone) {
-  if (IsDistantDetail(bounds_, view_)) return;
+  if (IsDistantDetail(bounds_, detailEye_)) return;
 
   Item item;
   item.state.mesh = &mesh;

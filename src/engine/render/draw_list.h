@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -85,8 +86,9 @@ public:
   std::vector<SurfaceInstance> instances;
   std::vector<uint32_t> indices;  ///< Into `vertices`.
 
-  /// Fills the list from the enabled renderers. Whatever is less than `smallest` of the view's height is left out.
-  void Gather(const View& view, Purpose purpose, float smallest);
+  /// Fills the list from the enabled renderers. Whatever is less than `smallest` of the view's height is left out, and
+  /// so is the detail that `camera`, whose picture the list is for, sees as distant: its shadow goes with it.
+  void Gather(const View& view, Purpose purpose, float smallest, const View& camera);
 
   // The rest is for `Renderer::Submit`.
 
@@ -112,6 +114,7 @@ private:
   void Pack(const Item& item);
 
   View view_;
+  std::optional<Vector3> detailEye_;  // Empty for an orthographic camera, which sees no distance.
   Purpose purpose_ = Purpose::Picture;
   Bounds bounds_;  ///< Of the renderer that is submitting.
   std::vector<Item> items_;

@@ -1,5 +1,6 @@
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/reflection_probe.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
@@ -118,6 +119,51 @@ TEST_F(Lighting, FogHidesTheDistanceAndMeetsTheSky) {
   settings.fogColor = settings.daylightFogColor * 0.3f;
   Look();
   EXPECT_LT(ColorAt(kOpen).r, near.r / 2);
+}
+
+TEST_F(Lighting, TheEnvironmentDecidesTheReachOfShadowsFogAndSmallThings) {
+  RenderSettings& settings = RenderSettings::Current();
+  settings.shadowDistance = 3;
+  EXPECT_FALSE(HasShadow());
+  settings.shadowDistance = 55;
+  EXPECT_TRUE(HasShadow());
+
+  constexpr Vector3 kDistant(-20, 0, 60);
+  const Vector3 clear = ColorAt(kDistant);
+  settings.fog = true;
+  settings.fogStart = 80;
+  settings.fogEnd = 200;
+  Look();
+  EXPECT_TRUE(Near(ColorAt(kDistant), clear, 0.01f));
+  settings.fogStart = 20;
+  Look();
+  EXPECT_GT(ColorAt(kDistant).r, clear.r + 0.05f);
+  settings.fog = false;
+
+  const Vector3 shade = ColorAt(kShade);
+  settings.ambientSkyColor = {1, 0, 0, 1};
+  Look();
+  EXPECT_GT(ColorAt(kShade).r, shade.r + 0.05f);
+  EXPECT_LT(ColorAt(kShade).b, shade.b - 0.05f);
+  settings.ambientIntensity = 0;
+  Look();
+  EXPECT_LT(BrightnessAt(kShade), 0.05f);
+  settings.ambientIntensity = 1;
+
+  constexpr Vector3 kPebbleTop(-3, 0.6f, 0), kPebblesShadow(-2.4f, 0, 0);
+  Look();
+  const float ground = BrightnessAt(kPebbleTop), beside = BrightnessAt(kPebblesShadow);
+  MeshRenderer& pebble = *GameObject::Create("Pebble").AddComponent<MeshRenderer>();
+  pebble.transform().SetPosition({-3, 0.3f, 0});
+  pebble.transform().SetLocalScale(Vector3(0.6f));
+  pebble.mesh = Resources::Load<Mesh>("Meshes/Cube");
+  Look();
+  EXPECT_GT(BrightnessAt(kPebbleTop), ground + 0.05f);
+  EXPECT_LT(BrightnessAt(kPebblesShadow), beside - 0.1f);
+  settings.detailDistance = 5;
+  Look();
+  EXPECT_NEAR(BrightnessAt(kPebbleTop), ground, 0.01f);
+  EXPECT_NEAR(BrightnessAt(kPebblesShadow), beside, 0.01f) << "the shadow goes with it";
 }
 
 TEST_F(Lighting, AMirrorShowsWhatItsProbeSawWhenLastAsked) {

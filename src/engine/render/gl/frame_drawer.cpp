@@ -89,7 +89,7 @@ void FrameDrawer::DrawView(const View& view, const Target& target, bool withProb
   if (lighting.shadows != LightShadows::None) (shadows_ ? *shadows_ : shadows_.emplace()).Draw(view, *sun, scene);
   Fill(GL_UNIFORM_BUFFER, sceneBlock_, std::span(&scene, 1));
   glBindBufferBase(GL_UNIFORM_BUFFER, kSceneBlock, sceneBlock_);
-  list_.Gather(view, DrawList::Purpose::Picture, kFewestPixels / static_cast<float>(target.height));
+  list_.Gather(view, DrawList::Purpose::Picture, kFewestPixels / static_cast<float>(target.height), view);
   surfaces_.Prepare(list_);
 
   target.Bind();

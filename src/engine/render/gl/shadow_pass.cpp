@@ -42,7 +42,7 @@ void ShadowPass::Draw(const View& view, const Light& sun, SceneBlock& scene) {
   Fill(GL_UNIFORM_BUFFER, block_, std::span(&fromSun, 1));
   glBindBufferBase(GL_UNIFORM_BUFFER, kSceneBlock, block_);
 
-  list_.Gather(sunView, DrawList::Purpose::Shadows, 6.f / kSide);
+  list_.Gather(sunView, DrawList::Purpose::Shadows, 6.f / kSide, view);
   surfaces_.Prepare(list_);
   Target{framebuffer_, kSide, kSide}.Bind();
   glClear(GL_DEPTH_BUFFER_BIT);
