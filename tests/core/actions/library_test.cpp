@@ -4,6 +4,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/window/cursor.h"
 
 namespace quorvel {
 namespace {
@@ -240,6 +241,38 @@ TEST_F(LibraryTest, SearchesFindWhatIsInRangeNearestFirst) {
   std::string names;
   for (const Variable& element : Find<ListVariables>("Me").Elements()) names += element.Get().ToString();
   EXPECT_EQ(names, "258");
+}
+
+TEST_F(LibraryTest, ActionsReachTheCursorAnAnimatorsLayerAndABlendShape) {
+  Perform(R"({"$type": "ActionCursor", "changeTexture": true, "texture": "UI/Sprites/Ring", "hotspot": [2, 3],
+    "changeCursorLock": true, "cursorLockMode": "Locked", "changeVisibility": true, "isVisible": false})");
+  EXPECT_TRUE(Cursor::HasImage());
+  EXPECT_EQ(Cursor::GetLockMode(), CursorLockMode::Locked);
+  EXPECT_FALSE(Cursor::IsVisible());
+
+  Perform(R"({"$type": "ActionAnimatorLayer", "animator": "#label", "layerIndex": 1, "weight": 1})",
+          R"({"name": "Label", "id": "label", "components": [{"$type": "Text"}, {"$type": "Animator", "controller": {
+            "states": [{"name": "Rest"}],
+            "layers": [{"weight": 0, "states": [{"name": "Wide", "clip": {"tracks": {"Text.lineSpacing": 3}}}]}]}}]})");
+  Step();
+  EXPECT_EQ(Find<Text>("Label").lineSpacing, 3);
+
+  LoadScene(R"({"name": "Face", "id": "face", "components": [{"$type": "SkinnedMeshRenderer"}]},
+    {"name": "List", "components": [{"$type": "Actions", "actionsList": [
+      {"$type": "ActionBlendShape", "skinnedMeshRenderer": "#face", "blendShape": "Smile", "weight": 0.8}]}]})");
+  const Handle<Mesh> mesh = CreateAsset<Mesh>();
+  mesh->primitive = Primitive::Quad;
+  mesh->OnLoaded({});
+  mesh->blendShapes.push_back({"Smile", std::vector<Vector3>(4, {0, 1, 0})});
+  mesh->Apply();
+  SkinnedMeshRenderer& face = Find<SkinnedMeshRenderer>("Face");
+  face.mesh = mesh;
+  Find<Actions>("List").Execute(Find("List"));
+  StepSeconds(0.05f);
+  EXPECT_GT(face.GetBlendShapeWeight(0), 0.1f);
+  EXPECT_LT(face.GetBlendShapeWeight(0), 0.7f);
+  StepSeconds(0.1f);
+  EXPECT_FLOAT_EQ(face.GetBlendShapeWeight(0), 0.8f);
 }
 
 TEST_F(LibraryTest, ARenderersOwnColourLeavesTheSharedMaterialAlone) {
