@@ -275,14 +275,17 @@ TEST_F(LibraryTest, ActionsReachTheCursorAnAnimatorsLayerAndABlendShape) {
   EXPECT_FLOAT_EQ(face.GetBlendShapeWeight(0), 0.8f);
 }
 
-TEST_F(LibraryTest, ARenderersOwnColourLeavesTheSharedMaterialAlone) {
+TEST_F(LibraryTest, ARenderersOwnColourAndTextureLeaveTheSharedMaterialAlone) {
   Perform(R"({"$type": "ActionChangeColor", "target": "#a", "color": "#ff0000"},
+             {"$type": "ActionChangeTexture", "target": "#a", "texture": "UI/Sprites/Ring"},
              {"$type": "ActionChangeMaterial", "targetRenderer": "#b", "materialIndex": 1, "material": {}},
              {"$type": "ActionQualitySettings", "level": 0.9, "applyExpensiveSettings": false})",
           R"({"name": "A", "id": "a", "components": [{"$type": "MeshRenderer", "materials": [{"$id": "shared"}]}]},
              {"name": "B", "id": "b", "components": [{"$type": "MeshRenderer", "materials": ["#shared"]}]})");
   EXPECT_EQ(Find<Renderer>("A").MaterialAt(0).color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(Find<Renderer>("A").MaterialAt(0).mainTexture, Resources::Load<Texture2D>("UI/Sprites/Ring"));
   EXPECT_EQ(Find<Renderer>("B").MaterialAt(0).color, kWhite);
+  EXPECT_FALSE(Find<Renderer>("B").MaterialAt(0).mainTexture);
   EXPECT_EQ(Find<Renderer>("B").materials.size(), 1u);
   EXPECT_EQ(QualitySettings::Current().shadows, ShadowQuality::Disable);
   EXPECT_EQ(QualitySettings::Current().antiAliasing, 4);
