@@ -93,5 +93,23 @@ TEST_F(UiDrawingTest, ManyButtonsShareDrawCallsAndKeepTheirOrder) {
   EXPECT_EQ(drawings.at(0).geometry->batches.size(), 4u);
 }
 
+TEST_F(UiDrawingTest, AControlTintsItselfAsThePointerHoversAndPresses) {
+  ShowOnBlack(R"({ "name": "Key", "components": [
+    { "$type": "RectTransform", "anchor": "Center", "size": [200, 100] }, { "$type": "Image" },
+    { "$type": "Selectable", "colors": { "highlightedColor": "#ff0000", "pressedColor": "#00ff00", "fadeDuration": 0 } }] })");
+  const auto shown = [this] {
+    Capture();
+    return At(640, 360);
+  };
+  EXPECT_EQ(shown(), kWhite);
+  MoveMouse({640, 360});
+  EXPECT_EQ(shown(), (Color{1, 0, 0, 1}));
+  SetKey(KeyCode::Mouse0, true);
+  EXPECT_EQ(shown(), (Color{0, 1, 0, 1}));
+  SetKey(KeyCode::Mouse0, false);
+  MoveMouse({10, 10});
+  EXPECT_EQ(shown(), kWhite);
+}
+
 }  // namespace
 }  // namespace quorvel
