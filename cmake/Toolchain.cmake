@@ -1,4 +1,5 @@
 option(QUORVEL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(QUORVEL_FUZZ "Build for libFuzzer, with clang and the sanitizers" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -15,6 +16,12 @@ if(QUORVEL_SANITIZE)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
                       $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_link_options(${sanitizers})
+endif()
+
+# Every object is instrumented for coverage; only the fuzz targets link libFuzzer itself. Warnings stay warnings, since
+# the warnings are tuned for g++.
+if(QUORVEL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
 endif()
 
 find_program(CCACHE ccache)

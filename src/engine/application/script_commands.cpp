@@ -8,6 +8,7 @@
 #include "engine/content/scenes.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/drawing.h"
+#include "engine/scene/object_count.h"
 #include "engine/ui/event_system.h"
 
 namespace quorvel {
@@ -112,6 +113,10 @@ FieldQuery TakeQuery(ScriptWords& words) {
 }
 
 ScriptCommand ReadPrint(ScriptWords& words) {
+  if (words.Count() == 1 && words[0] == "objects") {
+    words.Take("objects");
+    return [](ScriptHost& host) { host.Print(fmt::format("{}", LiveObjectCount())); };
+  }
   return [query = TakeQuery(words)](ScriptHost& host) {
     const FieldQuery::Answer answer = query.Ask();
     if (!answer.value) throw Error("{}", answer.whyNot);

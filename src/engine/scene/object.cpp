@@ -7,9 +7,15 @@
 #include <vector>
 
 #include "engine/scene/handle.h"
+#include "engine/scene/object_count.h"
 #include "engine/scene/type_info.h"
 
 namespace quorvel {
+namespace {
+
+constinit std::uint32_t liveCount = 0;
+
+}  // namespace
 
 constinit ObjectHandle::Slot ObjectHandle::emptySlot_{};
 constinit ObjectHandle::Slot* ObjectHandle::slots_ = &emptySlot_;
@@ -31,6 +37,7 @@ Object::Object() {
     ObjectHandle::slots_ = table.data();
   }
   table[slot_].object = this;
+  ++liveCount;
 }
 
 Object::~Object() {
@@ -39,7 +46,10 @@ Object::~Object() {
   Release();
 }
 
+std::uint32_t LiveObjectCount() { return liveCount; }
+
 void Object::Release() {
+  --liveCount;
   ObjectHandle::Slot* slots = ObjectHandle::slots_;
   slots[slot_] = {nullptr, slots[slot_].generation + 1, slots[0].nextFree};
   slots[0].nextFree = std::exchange(slot_, 0);
