@@ -89,15 +89,8 @@ void ReadPlain(LayerMask& mask, const Json& json, Reader&) {
   for (const Json& layer : json.Items()) mask.value |= LayerMask::Of(ReadLayer(layer)).value;
 }
 
-}  // namespace
-
 template <PlainValue T>
-void Coding<T>::Read(T& value, const Json& json, Reader& reader) {
-  ReadPlain(value, json, reader);
-}
-
-template <PlainValue T>
-Json Coding<T>::Write(const T& value, [[maybe_unused]] Dialect dialect) {
+Json WritePlain(const T& value, [[maybe_unused]] Dialect dialect) {
   if constexpr (std::is_same_v<T, LayerMask>) {
     return value.value;
   } else if constexpr (std::is_constructible_v<Json, T>) {
@@ -114,7 +107,7 @@ Json Coding<T>::Write(const T& value, [[maybe_unused]] Dialect dialect) {
 }
 
 template <PlainValue T>
-std::string Coding<T>::Name() {
+std::string PlainName() {
   if constexpr (AnyVector<T>) return fmt::format("Vector{}", T::length());
   if (std::is_floating_point_v<T>) return "number";
   if (std::is_same_v<T, std::string>) return "text";
@@ -122,18 +115,37 @@ std::string Coding<T>::Name() {
   return PlainTypeName(typeid(T));
 }
 
-template struct Coding<bool>;
-template struct Coding<float>;
-template struct Coding<double>;
-template struct Coding<std::string>;
-template struct Coding<Vector2>;
-template struct Coding<Vector3>;
-template struct Coding<Vector4>;
-template struct Coding<Quaternion>;
-template struct Coding<Color>;
-template struct Coding<Rect>;
-template struct Coding<LayerMask>;
-template struct Coding<Json>;
+}  // namespace
+
+// Each plain value's members are specialised one by one: clang cannot define those of a constrained partial
+// specialization out of line.
+#define QUORVEL_PLAIN_CODING(T)                                      \
+  template <>                                                        \
+  void Coding<T>::Read(T& value, const Json& json, Reader& reader) { \
+    ReadPlain(value, json, reader);                                  \
+  }                                                                  \
+  template <>                                                        \
+  Json Coding<T>::Write(const T& value, Dialect dialect) {           \
+    return WritePlain(value, dialect);                               \
+  }                                                                  \
+  template <>                                                        \
+  std::string Coding<T>::Name() {                                    \
+    return PlainName<T>();                                           \
+  }
+
+QUORVEL_PLAIN_CODING(bool)
+QUORVEL_PLAIN_CODING(float)
+QUORVEL_PLAIN_CODING(double)
+QUORVEL_PLAIN_CODING(std::string)
+QUORVEL_PLAIN_CODING(Vector2)
+QUORVEL_PLAIN_CODING(Vector3)
+QUORVEL_PLAIN_CODING(Vector4)
+QUORVEL_PLAIN_CODING(Quaternion)
+QUORVEL_PLAIN_CODING(Color)
+QUORVEL_PLAIN_CODING(Rect)
+QUORVEL_PLAIN_CODING(LayerMask)
+QUORVEL_PLAIN_CODING(Json)
+#undef QUORVEL_PLAIN_CODING
 
 void Coding<std::vector<bool>>::Read(std::vector<bool>& list, const Json& json, Reader&) {
   list.clear();
