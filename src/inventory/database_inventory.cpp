@@ -10,19 +10,19 @@ void DatabaseInventory::InventoryCatalogue::Describe(TypeBuilder<InventoryCatalo
   type.Field("itemTypes", &InventoryCatalogue::itemTypes);
 }
 
-void DatabaseInventory::InventorySettings::Describe(TypeBuilder<InventorySettings>& type) {
-  type.Field("merchantUIPrefab", &InventorySettings::merchantUIPrefab);
-  type.Field("containerUIPrefab", &InventorySettings::containerUIPrefab);
-  type.Field("inventoryUIPrefab", &InventorySettings::inventoryUIPrefab);
-  type.Field("onDragGrabItem", &InventorySettings::onDragGrabItem);
-  type.Field("cursorDrag", &InventorySettings::cursorDrag);
-  type.Field("cursorDragHotspot", &InventorySettings::cursorDragHotspot);
-  type.Field("dragItemsToCombine", &InventorySettings::dragItemsToCombine);
-  type.Field("pauseTimeOnUI", &InventorySettings::pauseTimeOnUI);
-  type.Field("canDropItems", &InventorySettings::canDropItems);
-  type.Field("dropItemMaxDistance", &InventorySettings::dropItemMaxDistance);
-  type.Field("limitInventoryWeight", &InventorySettings::limitInventoryWeight);
-  type.Field("maxInventoryWeight", &InventorySettings::maxInventoryWeight);
+void InventoryRules::Describe(TypeBuilder<InventoryRules>& type) {
+  type.Field("merchantUIPrefab", &InventoryRules::merchantUIPrefab);
+  type.Field("containerUIPrefab", &InventoryRules::containerUIPrefab);
+  type.Field("inventoryUIPrefab", &InventoryRules::inventoryUIPrefab);
+  type.Field("onDragGrabItem", &InventoryRules::onDragGrabItem);
+  type.Field("cursorDrag", &InventoryRules::cursorDrag);
+  type.Field("cursorDragHotspot", &InventoryRules::cursorDragHotspot);
+  type.Field("dragItemsToCombine", &InventoryRules::dragItemsToCombine);
+  type.Field("pauseTimeOnUI", &InventoryRules::pauseTimeOnUI);
+  type.Field("canDropItems", &InventoryRules::canDropItems);
+  type.Field("dropItemMaxDistance", &InventoryRules::dropItemMaxDistance);
+  type.Field("limitInventoryWeight", &InventoryRules::limitInventoryWeight);
+  type.Field("maxInventoryWeight", &InventoryRules::maxInventoryWeight);
 }
 
 void DatabaseInventory::Describe(TypeBuilder<DatabaseInventory>& type) {

@@ -6,6 +6,25 @@
 
 namespace quorvel {
 
+/// The inventory windows and their rules. Outside `DatabaseInventory`, so that clang sees its defaults while it reads
+/// the database.
+struct InventoryRules {
+  Handle<GameObject> merchantUIPrefab;
+  Handle<GameObject> containerUIPrefab;
+  Handle<GameObject> inventoryUIPrefab;
+  bool onDragGrabItem = true;  ///< Item rows can be dragged.
+  Handle<Texture2D> cursorDrag;
+  Vector2 cursorDragHotspot;
+  bool dragItemsToCombine = true;
+  bool pauseTimeOnUI = false;
+  bool canDropItems = true;
+  float dropItemMaxDistance = 2;  ///< Metres from the player.
+  bool limitInventoryWeight = false;
+  NumberProperty maxInventoryWeight = 100;  ///< Read for the player.
+
+  static void Describe(TypeBuilder<InventoryRules>& type);
+};
+
 class DatabaseInventory final : public IDatabase {
 public:
   struct InventoryCatalogue {
@@ -16,22 +35,7 @@ public:
     static void Describe(TypeBuilder<InventoryCatalogue>& type);
   };
 
-  struct InventorySettings {
-    Handle<GameObject> merchantUIPrefab;
-    Handle<GameObject> containerUIPrefab;
-    Handle<GameObject> inventoryUIPrefab;
-    bool onDragGrabItem = true;  ///< Item rows can be dragged.
-    Handle<Texture2D> cursorDrag;
-    Vector2 cursorDragHotspot;
-    bool dragItemsToCombine = true;
-    bool pauseTimeOnUI = false;
-    bool canDropItems = true;
-    float dropItemMaxDistance = 2;  ///< Metres from the player.
-    bool limitInventoryWeight = false;
-    NumberProperty maxInventoryWeight = 100;  ///< Read for the player.
-
-    static void Describe(TypeBuilder<InventorySettings>& type);
-  };
+  using InventorySettings = InventoryRules;
 
   InventoryCatalogue inventoryCatalogue;
   std::optional<InventorySettings> inventorySettings = InventorySettings();  ///< Without them no window opens.
