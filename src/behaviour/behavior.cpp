@@ -51,7 +51,7 @@ void Behavior::Update() {
 
 void Behavior::Execute() {
   if (!behaviorGraph) return;
-  if (std::exchange(resetStates_, false)) {
+  if (std::exchange(resetStates_, false) && !states_.empty()) {
     // A graph that ends at every tick starts again at the next, so this is done as often as the nodes are ticked.
     static_assert(std::is_trivially_copyable_v<NodeState> && Node::Return::None == Node::Return{});
     std::memset(static_cast<void*>(states_.data()), 0, states_.size() * sizeof(NodeState));  // Each is all zeros.
