@@ -8,8 +8,9 @@
 namespace quorvel {
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kGreen{0, 1, 0, 1};
+// The red and green of the interface's theme.
+constexpr Color kRed{0.898f, 0.337f, 0.306f, 1};
+constexpr Color kGreen{0.373f, 0.812f, 0.502f, 1};
 constexpr std::string_view kIncorrect = "Incorrect Details!";
 
 Handle<Text> FindText(std::string_view name) {
