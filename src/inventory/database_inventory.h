@@ -45,12 +45,6 @@ public:
   static DatabaseInventory& Load() { return *LoadDatabase<DatabaseInventory>(); }
   /// The game's settings, or the defaults where it has none.
   static const InventorySettings& Settings();
-
-  /// The catalogue positions of the items whose name or description holds the hint, in any case.
-  std::vector<int> GetItemSuggestions(std::string_view hint) const;
-  std::vector<std::string> GetItemTypesNames() const;
-  /// "id/name", in the main language.
-  std::vector<std::string> GetItemTypesIDs() const;
 };
 
 }  // namespace quorvel

@@ -55,7 +55,6 @@ public:
   bool IsQuestsHUDOpen() const;
   void OpenQuestsHUD();
   void CloseQuestsHUD();
-  void ToggleQuestsHUD() { IsQuestsHUDOpen() ? CloseQuestsHUD() : OpenQuestsHUD(); }
 
   std::string GetUniqueName() override { return "quests"; }
   QuestsStorage GetSaveData() override;

@@ -2,8 +2,6 @@
 
 #include <set>
 
-#include "engine/base/utf8.h"
-
 namespace quorvel {
 
 void SkillType::Describe(TypeBuilder<SkillType>& type) {
@@ -31,30 +29,6 @@ void DatabaseSkills::Describe(TypeBuilder<DatabaseSkills>& type) {
   type.Field("skillList", &DatabaseSkills::skillList).Field("skillsSettings", &DatabaseSkills::skillsSettings);
 }
 QUORVEL_REGISTER(DatabaseSkills);
-
-std::vector<int> DatabaseSkills::GetSkillSuggestions(std::string_view hint) const {
-  const std::string wanted = ToLower(hint);
-  const auto mentions = [&](const LocString& text) { return ToLower(text.content).find(wanted) != std::string::npos; };
-  std::vector<int> indices;
-  for (int i = 0; i < std::ssize(skillList.skills); ++i) {
-    const Handle<Skill> skill = skillList.skills[i];
-    if (skill && (mentions(skill->skillName) || mentions(skill->skillDescription))) indices.push_back(i);
-  }
-  return indices;
-}
-
-std::vector<std::string> DatabaseSkills::GetSkillTypesNames() const {
-  std::vector<std::string> names;
-  for (const SkillType& type : skillList.skillTypes) names.push_back(type.name.GetText());
-  return names;
-}
-
-std::vector<std::string> DatabaseSkills::GetSkillTypesIDs() const {
-  std::vector<std::string> paths;
-  for (const auto& [id, title] : skillList.skillTypes)
-    paths.push_back(id.empty() ? title.content : id + "/" + title.content);
-  return paths;
-}
 
 void DatabaseSkills::OnLoaded(const LoadInfo&) {
   std::set<int> ids;

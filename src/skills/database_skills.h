@@ -49,13 +49,6 @@ public:
   static void Describe(TypeBuilder<DatabaseSkills>& type);
   static Handle<DatabaseSkills> Load() { return LoadDatabase<DatabaseSkills>(); }
 
-  /// The indices of the skills whose name or description contains the hint, in any case.
-  std::vector<int> GetSkillSuggestions(std::string_view hint) const;
-  /// One for each of the 32 rows.
-  std::vector<std::string> GetSkillTypesNames() const;
-  /// Likewise, as "id/name".
-  std::vector<std::string> GetSkillTypesIDs() const;
-
   /// Refuses an id that is used twice.
   void OnLoaded(const LoadInfo&) override;
 };

@@ -87,8 +87,6 @@ public:
   void SetRotationPitch(float degrees) { rotation_.x.Set(degrees); }
   void SetRotationYaw(float degrees) { rotation_.y.Set(degrees); }
   void SetRotationRoll(float degrees) { rotation_.z.Set(degrees); }
-  Quaternion GetCurrentRotation() const { return Euler(rotation_.x.value, rotation_.y.value, rotation_.z.value); }
-  Quaternion GetTargetRotation() const { return Euler(rotation_.x.target, rotation_.y.target, rotation_.z.target); }
 
   void SetVisibility(bool visible);
   /// Keeps the trunk straight and facing ahead, whatever the hips do.
@@ -98,7 +96,6 @@ public:
   Handle<CharacterAttachments> GetCharacterAttachments();
   Handle<CharacterHeadTrack> GetHeadTracker();
   Handle<CharacterHandIK> GetCharacterHandIK();
-  void SetCharacterAttachments(Handle<CharacterAttachments> attachments) { attachments_ = attachments; }
   /// Its own transform when the model has no head.
   Transform& GetHeadTransform() const;
 

@@ -61,7 +61,6 @@ public:
   Motion GetCharacterMotion() const;
   /// From going limp until it is back on its feet.
   bool IsRagdoll() const;
-  Handle<CharacterAnimator> GetCharacterAnimator() const { return animator; }
   /// Empty without a humanoid model.
   Handle<CharacterHeadTrack> GetHeadTracker() const;
 

@@ -93,7 +93,6 @@ public:
   /// Taking control away also stops the character.
   void SetIsControllable(bool controllable);
   void SetAnimatorConstraint(ANIM_CONSTRAINT constraint) { animatorConstraint = constraint; }
-  void UseGravity(bool use) { useGravity = use; }
 
   Vector3 GetAimDirection() const;
   /// The way that it wishes to go, or else the way that it faces.

@@ -177,7 +177,6 @@ bool SaveLoadManager::LoadLast(Callback callback) {
 
 Routine SaveLoadManager::CoroutineLoad(int profile, bool opensScenes, Callback callback) {
   isLoading_ = true;
-  loadedProfile_ = profile;
   SetCurrentProfile(profile);
   DropRecords();
   for (Storage& entry : storage_) entry.isOutdated = true;

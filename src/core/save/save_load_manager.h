@@ -28,7 +28,6 @@ public:
   bool IsLoading() const { return isLoading_; }
   /// Whether any load of this run has finished.
   bool IsProfileLoaded() const { return isProfileLoaded_; }
-  int LoadedProfile() const { return loadedProfile_; }
 
   int GetCurrentProfile() const { return activeProfile_; }
   void SetCurrentProfile(int profile);
@@ -86,7 +85,6 @@ private:
   std::deque<Callback> requests_;
 
   int activeProfile_ = 0;
-  int loadedProfile_ = 0;
   bool isSaving_ = false;
   bool isLoading_ = false;
   bool isProfileLoaded_ = false;

@@ -62,7 +62,6 @@ public:
   void SetGlobalMastrVolume(float volume) { SetGlobalVolume(INDEX_VOLUME_MASTR, volume); }
   void SetGlobalMusicVolume(float volume) { SetGlobalVolume(INDEX_VOLUME_MUSIC, volume); }
   void SetGlobalSoundVolume(float volume) { SetGlobalVolume(INDEX_VOLUME_SOUND, volume); }
-  void SetGlobalVoiceVolume(float volume) { SetGlobalVolume(INDEX_VOLUME_VOICE, volume); }
 
   std::string GetUniqueName() override { return "volume"; }
   Volume GetSaveData() override;

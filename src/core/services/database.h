@@ -19,12 +19,6 @@ public:
     return *inUse_<T>;
   }
 
-  /// A copy that may be changed. The assets that it refers to are still shared.
-  template <class T>
-  static Owned<T> LoadDatabaseCopy() {
-    return Clone(*LoadDatabase<T>());
-  }
-
 protected:
   IDatabase() = default;
 

@@ -15,7 +15,6 @@ public:
   ListenerId Subscribe(std::string_view name, Owner& owner, Call call) {
     return RequireInit(name).Listen(owner, std::move(call));
   }
-  void Unsubscribe(std::string_view name, ListenerId listener) { RequireInit(name).Forget(listener); }
 
   /// Every name that has been used, in the order of first use.
   const std::vector<std::string>& GetSubscribedKeys() const { return names_; }

@@ -16,13 +16,6 @@ Variable* GlobalVariablesManager::Get(std::string_view name) {
   return table_.Find(name);
 }
 
-std::vector<std::string> GlobalVariablesManager::GetNames() {
-  RequireInit();
-  std::vector<std::string> names;
-  for (const Variable& variable : table_.All()) names.push_back(variable.name);
-  return names;
-}
-
 void GlobalVariablesManager::OnLoad(const VariablesContainer& record) {
   table_.Load(record, [](std::string_view name) { VariablesManager::Events().OnChangeGlobal(name); });
 }

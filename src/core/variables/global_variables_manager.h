@@ -12,7 +12,6 @@ public:
 
   /// Null for an unknown name.
   Variable* Get(std::string_view name);
-  std::vector<std::string> GetNames();
 
   /// Pointers from `Get` are good for as long as this stays the same. Never 0.
   static std::uint64_t Generation() { return generation_; }

@@ -71,10 +71,6 @@ void VariableProperty::Describe(TypeBuilder<VariableProperty>& type) {
   });
 }
 
-std::string VariableProperty::GetVariableID() const {
-  return variableType == VarType::ListVariable ? std::string(EnumName(list.select)) : ToStringIn(variableType);
-}
-
 std::string VariableProperty::ToString() const {
   const std::string text = ToStringIn(variableType);
   return text.empty() ? "(unknown)" : text;

@@ -59,8 +59,6 @@ struct VariableProperty : VariableLocators {
   void Set(const AnyValue& value, Handle<GameObject> invoker = {}) const { SetIn(variableType, value, invoker); }
 
   DataType GetVariableDataType(Handle<GameObject> invoker) const { return GetDataTypeIn(variableType, invoker); }
-  /// The variable's name, or the position in a list.
-  std::string GetVariableID() const;
   std::string ToString() const;
   /// "null" without a value.
   std::string ToStringValue(Handle<GameObject> invoker) const { return Get(invoker).ToString(); }

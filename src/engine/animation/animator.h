@@ -48,7 +48,6 @@ public:
   /// It stays set until a transition uses it.
   void SetTrigger(ParameterId id) { parameters_.SetTrigger(id); }
   float GetFloat(ParameterId id) const { return parameters_.Get(id); }
-  int GetInteger(ParameterId id) const { return TruncateToInt(GetFloat(id)); }
   bool GetBool(ParameterId id) const { return GetFloat(id) != 0; }
   /// Whether `controller` declares it.
   bool HasParameter(ParameterId id) const;

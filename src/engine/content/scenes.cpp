@@ -26,7 +26,6 @@ struct State {
   std::map<const ResourceFile*, SceneBindings> bindings;
   Event<Scene&, LoadSceneMode> onLoaded;
   Event<const std::string&> onUnloaded;
-  double loadedAt = 0;
   bool anyLoaded = false;
 };
 PerRun<State> state;
@@ -72,7 +71,6 @@ void Close(Scene& scene) {
 void Open(const ResourceFile& file, std::string_view name, LoadSceneMode mode) {
   if (mode == LoadSceneMode::Single) {
     while (!Scene::Open().empty()) Close(*Scene::Open().back());
-    state->loadedAt = Time::PreciseNow();
   }
   Scene& scene = World::OpenScene(std::string(name), mode == LoadSceneMode::Single);
 
@@ -169,6 +167,5 @@ std::shared_ptr<SceneOperation> Scenes::UnloadAsync(std::string_view name) {
 
 Event<Scene&, LoadSceneMode>& Scenes::OnLoaded() { return state->onLoaded; }
 Event<const std::string&>& Scenes::OnUnloaded() { return state->onUnloaded; }
-float Scenes::TimeSinceLoad() { return static_cast<float>(Time::PreciseNow() - state->loadedAt); }
 
 }  // namespace quorvel

@@ -41,9 +41,6 @@ public:
   static Event<Scene&, LoadSceneMode>& OnLoaded();
   /// Raised with its name when a scene's objects are gone.
   static Event<const std::string&>& OnUnloaded();
-
-  /// Game time since the last scene was loaded in single mode.
-  static float TimeSinceLoad();
 };
 
 }  // namespace quorvel

@@ -41,7 +41,6 @@ bool Input::GetKeyUp(KeyCode key) { return !IsHeld(state->now, key) && IsHeld(st
 
 bool Input::GetDeviceKey(KeyCode key) { return state->now.device.Has(key); }
 bool Input::GetDeviceKeyDown(KeyCode key) { return state->now.device.Has(key) && !state->before.device.Has(key); }
-bool Input::GetDeviceKeyUp(KeyCode key) { return !state->now.device.Has(key) && state->before.device.Has(key); }
 bool Input::GetDeviceKeyRepeat(KeyCode key) { return state->repeated.Has(key); }
 KeyCode Input::PressedKey() { return state->pressedKey; }
 
@@ -64,11 +63,6 @@ bool Input::GetButton(std::string_view name) {
 bool Input::GetButtonDown(std::string_view name) {
   const InputAxis* axis = FindButton(name);
   return axis && axis->pressed && !axis->wasPressed;
-}
-
-bool Input::GetButtonUp(std::string_view name) {
-  const InputAxis* axis = FindButton(name);
-  return axis && !axis->pressed && axis->wasPressed;
 }
 
 void Input::BindAxis(std::string_view name, KeyCode positive, KeyCode negative) {

@@ -38,7 +38,6 @@ struct Input {
   /// Keys and buttons as they are on the device, for text editing and for the bindings themselves.
   static bool GetDeviceKey(KeyCode key);
   static bool GetDeviceKeyDown(KeyCode key);
-  static bool GetDeviceKeyUp(KeyCode key);
   /// Went down, or has been held long enough to repeat.
   static bool GetDeviceKeyRepeat(KeyCode key);
   /// A key or mouse button that went down in this frame, or `None`.
@@ -50,7 +49,6 @@ struct Input {
 
   static bool GetMouseButton(int button) { return GetDeviceKey(MouseButtonKey(button)); }
   static bool GetMouseButtonDown(int button) { return GetDeviceKeyDown(MouseButtonKey(button)); }
-  static bool GetMouseButtonUp(int button) { return GetDeviceKeyUp(MouseButtonKey(button)); }
   static Vector2 MousePosition();  ///< Pixels from the lower left.
   static Vector2 MouseDelta();     ///< Pixels moved in this frame, also while the cursor is locked.
   static float MouseWheel();       ///< Notches turned in this frame; away from the player is positive.
@@ -69,7 +67,6 @@ struct Input {
   /// A button is the positive side of an axis: "Submit", "Cancel", "Jump", "Fire 1".
   static bool GetButton(std::string_view name);
   static bool GetButtonDown(std::string_view name);
-  static bool GetButtonUp(std::string_view name);
 
   /// Replaces the keys of an axis or button, or makes a new one. Second keys such as the arrows go on working unless
   /// they are bound to something themselves.

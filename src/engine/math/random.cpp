@@ -29,11 +29,6 @@ int RandomStream::Range(int min, int maxExclusive) {
   return static_cast<int>(span > 0 ? min + steps : min - steps);
 }
 
-Vector2 RandomStream::InsideUnitCircle() {
-  const float angle = Range(0.f, 2 * kPi);
-  return Vector2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 Vector3 RandomStream::OnUnitSphere() {
   const float height = Range(-1.f, 1.f);
   const float angle = Range(0.f, 2 * kPi);

@@ -17,7 +17,6 @@ public:
   float Value();  ///< In [0, 1).
   float Range(float min, float max);
   int Range(int min, int maxExclusive);  ///< `min` when the two are equal.
-  Vector2 InsideUnitCircle();
   Vector3 InsideUnitSphere();
   Vector3 OnUnitSphere();
 

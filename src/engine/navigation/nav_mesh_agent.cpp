@@ -87,7 +87,6 @@ bool NavMeshAgent::SetPath(const NavMeshPath& path) {
   return true;
 }
 
-void NavMeshAgent::ResetPath() { walker_->DropGoal(); }
 bool NavMeshAgent::Warp(const Vector3& point) { return IsActiveAndEnabled() && walker_->Warp(point); }
 
 void NavMeshAgent::Move(const Vector3& offset) {
@@ -99,13 +98,8 @@ bool NavMeshAgent::IsOnOffMeshLink() const { return walker_->IsOnLink(); }
 bool NavMeshAgent::PathPending() const { return walker_->IsPending(); }
 bool NavMeshAgent::HasPath() const { return walker_->HasPath(); }
 NavMeshPathStatus NavMeshAgent::PathStatus() const { return walker_->Status(); }
-Vector3 NavMeshAgent::Destination() const { return walker_->Goal().value_or(transform().Position()); }
 Vector3 NavMeshAgent::Velocity() const { return walker_->Velocity(); }
 Vector3 NavMeshAgent::DesiredVelocity() const { return walker_->Wish(); }
-
-Vector3 NavMeshAgent::PathEndPosition() const {
-  return HasPath() ? walker_->PathEnd() : transform().Position() - kUp * baseOffset;
-}
 
 float NavMeshAgent::RemainingDistance() const {
   if (IsOnNavMesh() && HasPath()) return walker_->RemainingDistance();

@@ -37,7 +37,6 @@ public:
   bool SetDestination(const Vector3& point);
   /// Goes where `path` leads, and has its own path when the call returns.
   bool SetPath(const NavMeshPath& path);
-  void ResetPath();
   /// Puts it on the mesh near `point`, from where it goes on to its destination. False when there is no mesh there.
   bool Warp(const Vector3& point);
   /// As far as the mesh allows.
@@ -49,8 +48,6 @@ public:
   /// False again once it has reached the very end.
   bool HasPath() const;
   NavMeshPathStatus PathStatus() const;
-  Vector3 Destination() const;
-  Vector3 PathEndPosition() const;
   /// Along the path. Without one it is 0, or infinite while one is pending.
   float RemainingDistance() const;
   Vector3 Velocity() const;

@@ -54,7 +54,6 @@ public:
   void Stop();
   void Emit(int count);
 
-  bool IsEmitting() const { return emitting_; }
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
   Bounds WorldBounds() const override;

@@ -94,11 +94,6 @@ void Transform::Rotate(const Quaternion& turn, Space space) {
   space == Space::Self ? SetLocalRotation(localRotation_ * turn) : SetRotation(turn * Rotation());
 }
 
-void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
-  const Quaternion turn = AngleAxis(degrees, axis);
-  SetPositionAndRotation(point + turn * (Position() - point), turn * Rotation());
-}
-
 void Transform::LookAt(const Vector3& point, const Vector3& up) {
   if (!Approximately(point, Position())) SetRotation(LookRotation(point - Position(), up));
 }

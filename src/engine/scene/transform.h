@@ -51,13 +51,11 @@ public:
 
   void Translate(const Vector3& offset, Space space = Space::Self);
   void Rotate(const Quaternion& turn, Space space = Space::Self);
-  void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
   /// Does nothing when the point is its own position.
   void LookAt(const Vector3& point, const Vector3& up = kUp);
 
   const Matrix4& LocalToWorld() const { return Fresh().localToWorld_; }
   Vector3 TransformPoint(const Vector3& local) const { return MultiplyPoint(LocalToWorld(), local); }
-  Vector3 TransformVector(const Vector3& local) const { return MultiplyVector(LocalToWorld(), local); }
   Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
   Vector3 InverseTransformPoint(const Vector3& world) const { return InverseTransformVector(world - Position()); }
   Vector3 InverseTransformVector(const Vector3& world) const;
@@ -87,7 +85,6 @@ public:
 
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
 private:
   friend class Copier;

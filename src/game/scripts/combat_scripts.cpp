@@ -55,8 +55,6 @@ public:
   void OnCollisionEnter(const Collision& collision) override {
     if (collision.gameObject.tag == "enemy") isColliding = true;
   }
-
-  Routine EnableDamage() { co_yield Seconds(enableDamageTime); }
 };
 QUORVEL_REGISTER(Damage);
 

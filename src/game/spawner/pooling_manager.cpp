@@ -140,10 +140,6 @@ Routine PoolingManager::ReturnAfterTimer(std::string poolTag, Handle<GameObject>
   ReturnObjToPool(poolTag, object);
 }
 
-bool PoolingManager::CheckTagCanExpand(const std::string& poolTag) const {
-  return CheckIfTagInPool(poolTag) && pools_.at(poolTag).canExpandPool;
-}
-
 int PoolingManager::WaitingCount(const std::string& poolTag) const {
   return CheckIfTagInPool(poolTag) ? static_cast<int>(pools_.at(poolTag).waiting.size()) : 0;
 }

@@ -46,7 +46,6 @@ public:
   RoutineHandle ReturnObjToPool(const std::string& poolTag, Handle<GameObject> object, float seconds);
 
   bool CheckIfTagInPool(const std::string& poolTag) const { return pools_.contains(poolTag); }
-  bool CheckTagCanExpand(const std::string& poolTag) const;
   int WaitingCount(const std::string& poolTag) const;
 
 private:

@@ -109,11 +109,6 @@ std::vector<Vector3> SpawnerMask::GetWorldSpaceNodePositions() const {
   return points;
 }
 
-std::vector<Vector3> SpawnerMask::GetLocalSpaceNodePositions(std::vector<Vector3> points) const {
-  for (Vector3& point : points) point = transform().InverseTransformPoint(point);
-  return points;
-}
-
 Vector3 SpawnerMask::GetMaskCenter() const {
   Vector3 mean;
   for (const Vector3& node : Nodes) mean += transform().TransformPoint(node) / static_cast<float>(Nodes.size());

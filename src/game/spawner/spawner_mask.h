@@ -44,7 +44,6 @@ public:
   void DeleteNode(const Vector3& node);
 
   std::vector<Vector3> GetWorldSpaceNodePositions() const;
-  std::vector<Vector3> GetLocalSpaceNodePositions(std::vector<Vector3> points) const;
   Vector3 GetMaskCenter() const;
   /// The node nearest to a world position; zero without nodes.
   Vector3 FindNearestNode(const Vector3& position) const;

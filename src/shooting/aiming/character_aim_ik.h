@@ -25,8 +25,6 @@ public:
 
   /// Degrees, positive downwards. The weapon's `pitchOffset` is added.
   void SetAimAngle(float angle);
-  float GetAimAngle() const { return pitchTarget; }
-  void AddAimAngle(float angle) { SetAimAngle(pitchTarget + angle); }
 
   void Awake() override { animator = GetComponent<Animator>(); }
   void Update() override;

@@ -99,10 +99,6 @@ void CharacterShooter::SetPitch(float angle) {
   if (currentWeapon && RequireAimIK()) aimIK->SetAimAngle(angle);
 }
 
-void CharacterShooter::AddPitch(float angle) {
-  if (currentWeapon && RequireAimIK()) aimIK->AddAimAngle(angle);
-}
-
 void CharacterShooter::Shoot() {
   if (!CanUseWeapon() || isChargingShot) return;
   OnBeforeShoot();

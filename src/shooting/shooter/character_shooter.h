@@ -67,7 +67,6 @@ public:
   void StopAiming();
   /// Degrees, positive downwards.
   void SetPitch(float angle);
-  void AddPitch(float angle);
 
   // Only a shooter that aims can fire.
   void Shoot();

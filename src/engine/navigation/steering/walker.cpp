@@ -201,8 +201,6 @@ void Walker::Turn(float deltaTime) {
   if (rotation != before) agent_.transform().SetRotation(rotation);
 }
 
-Vector3 Walker::PathEnd() const { return LevelMesh::OnGround(ToVector(corridor_.getTarget())); }
-
 float Walker::RemainingDistance() const {
   float distance = linkEnd_ ? Distance(position_, *linkEnd_) : 0;
   const auto corners = graph_->Corners(ToVector(corridor_.getPos()), ToVector(corridor_.getTarget()),

@@ -33,10 +33,8 @@ public:
   bool HasPath() const { return hasPath_; }
   bool IsOnLink() const { return linkEnd_.has_value(); }
   NavMeshPathStatus Status() const { return status_; }
-  const std::optional<Vector3>& Goal() const { return goal_; }
   const Vector3& Velocity() const { return velocity_; }
   const Vector3& Wish() const { return wish_; }
-  Vector3 PathEnd() const;
   float RemainingDistance() const;
 
 private:

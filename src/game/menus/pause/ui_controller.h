@@ -29,7 +29,6 @@ public:
   void initLoadGameMenu();
   void closeLoadGame();
   void hideMenus();
-  bool canOpen() const { return openPMenu; }
 
   /// Gives up the level in play, the player with it, and fades towards `scene`.
   static void LeaveFor(const std::string& scene);
