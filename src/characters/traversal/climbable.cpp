@@ -1,5 +1,6 @@
 #include "characters/traversal/climbable.h"
 
+#include "core/actions/tween.h"
 #include "core/services/hooks.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/input/input.h"
@@ -104,14 +105,11 @@ Routine Climbable::OnActivate(Visit visit, Handle<Climbable> from) {
   const float duration = (from ? clip->reachTransition : clip->transition).Get(start, target);
   if (duration <= kShortestEntry) co_return;
 
-  const float startTime = Time::Now();
-  while (true) {
-    const float progress = Progress(Time::Now() - startTime, duration);
+  const auto approach = [&](float progress) {
     body.SetPositionAndRotation(Lerp(start, target, progress), Slerp(startRotation, targetRotation, progress));
-    if (progress == 1) break;
-    co_yield kNextFrame;
-    if (!visit) co_return;
-  }
+  };
+  co_yield Tween(visit, duration, Time::Now, approach);
+  if (!visit) co_return;
 
   if (!clip->grabController) co_return;
   const float effort = Progress(Distance(start, target), visit->Locomotion().characterController->height);

@@ -2,6 +2,7 @@
 
 #include "characters/character/player_character.h"
 #include "characters/traversal/climbable.h"
+#include "core/actions/tween.h"
 #include "core/services/hooks.h"
 #include "engine/animation/animation_clip.h"
 
@@ -11,13 +12,8 @@ namespace {
 Routine Turn(Visit visit, Vector3 direction, float duration) {
   if (Normalized(Flat(direction)) == kZero) co_return;
   const Quaternion start = visit->transform().Rotation(), end = LookRotation(Flat(direction));
-  const float startTime = Time::Now();
-  while (visit) {
-    const float progress = Progress(Time::Now() - startTime, duration);
-    visit->transform().SetRotation(Slerp(start, end, progress));
-    if (progress == 1) break;
-    co_yield kNextFrame;
-  }
+  const auto turn = [&](float progress) { visit->transform().SetRotation(Slerp(start, end, progress)); };
+  co_yield Tween(visit, duration, Time::Now, turn);
 }
 
 }  // namespace
