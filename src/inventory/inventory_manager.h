@@ -33,6 +33,12 @@ public:
   /// With the character and the item. An item that another one displaces is not announced.
   Event<Handle<GameObject>, int> eventOnEquip, eventOnUnequip;
 
+  /// For an `OnDisable`: `owner` stops hearing those events, if the inventory is still there.
+  template <class... Events>
+  static void StopListening(const Object& owner, Events InventoryManager::*... events) {
+    if (const Handle<InventoryManager> inventory = Existing()) ((*inventory.*events).Forget(owner), ...);
+  }
+
   static void Describe(TypeBuilder<InventoryManager>& type);
 
   /// Empty for an id outside the catalogue.

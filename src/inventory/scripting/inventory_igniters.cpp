@@ -19,9 +19,7 @@ public:
   static void Describe(TypeBuilder<EquipmentIgniter>& type) { type.Field("character", &EquipmentIgniter::character); }
 
   void OnEnable() override { (*InventoryManager::Instance().*event_).Listen(*this, &EquipmentIgniter::OnChange); }
-  void OnDisable() override {
-    if (const auto inventory = InventoryManager::Existing()) (*inventory.*event_).Forget(*this);
-  }
+  void OnDisable() override { InventoryManager::StopListening(*this, event_); }
 
 protected:
   using Source = Event<Handle<GameObject>, int> InventoryManager::*;

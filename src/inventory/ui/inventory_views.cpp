@@ -39,10 +39,7 @@ void ItemsListUI::OnEnable() {
 }
 
 void ItemsListUI::OnDisable() {
-  if (const auto inventory = InventoryManager::Existing()) {
-    inventory->eventChangePlayerInventory.Forget(*this);
-    inventory->onReloaded.Forget(*this);
-  }
+  InventoryManager::StopListening(*this, &InventoryManager::eventChangePlayerInventory, &InventoryManager::onReloaded);
 }
 
 void EquipSlotUI::Describe(TypeBuilder<EquipSlotUI>& type) {
@@ -84,10 +81,7 @@ void EquipSlotUI::OnEnable() {
 }
 
 void EquipSlotUI::OnDisable() {
-  if (const auto inventory = InventoryManager::Existing()) {
-    inventory->eventOnEquip.Forget(*this);
-    inventory->eventOnUnequip.Forget(*this);
-  }
+  InventoryManager::StopListening(*this, &InventoryManager::eventOnEquip, &InventoryManager::eventOnUnequip);
 }
 
 namespace {
@@ -105,12 +99,7 @@ public:
     inventory->onReloaded.Listen(*this, &InventoryLabel::UpdateUI);
     UpdateUI();
   }
-  void OnDisable() override {
-    if (const auto inventory = InventoryManager::Existing()) {
-      (*inventory.*event_).Forget(*this);
-      inventory->onReloaded.Forget(*this);
-    }
-  }
+  void OnDisable() override { InventoryManager::StopListening(*this, event_, &InventoryManager::onReloaded); }
 
 protected:
   explicit InventoryLabel(Event<> InventoryManager::*event) : event_(event) {}
