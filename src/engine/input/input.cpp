@@ -55,11 +55,6 @@ const std::string& Input::TypedText() { return state->typedText; }
 float Input::GetAxis(std::string_view name) { return ReadAxis(name, &InputAxis::smoothed); }
 float Input::GetAxisRaw(std::string_view name) { return ReadAxis(name, &InputAxis::raw); }
 
-bool Input::GetButton(std::string_view name) {
-  const InputAxis* axis = FindButton(name);
-  return axis && axis->pressed;
-}
-
 bool Input::GetButtonDown(std::string_view name) {
   const InputAxis* axis = FindButton(name);
   return axis && axis->pressed && !axis->wasPressed;

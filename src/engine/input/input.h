@@ -65,7 +65,6 @@ struct Input {
   static float GetAxisRaw(std::string_view name);
 
   /// A button is the positive side of an axis: "Submit", "Cancel", "Jump", "Fire 1".
-  static bool GetButton(std::string_view name);
   static bool GetButtonDown(std::string_view name);
 
   /// Replaces the keys of an axis or button, or makes a new one. Second keys such as the arrows go on working unless

@@ -17,11 +17,6 @@ float DeltaAngle(float from, float to) {
 
 float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
 
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-  const float delta = DeltaAngle(current, target);
-  return std::abs(delta) < maxDelta ? target : MoveTowards(current, current + delta, maxDelta);
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
   Vector3 along(velocity, 0, 0);
   const Vector3 result =

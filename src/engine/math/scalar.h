@@ -60,7 +60,6 @@ float PingPong(float value, float length);
 /// The shortest turn between two angles in degrees, in (-180, 180].
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
 
 /// A critically damped spring that reaches `target` in about `smoothTime` and never overshoots it.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,

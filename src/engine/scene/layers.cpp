@@ -13,8 +13,6 @@ constexpr std::string_view kNames[kLayerCount] = {
 
 }  // namespace
 
-std::string_view LayerName(int layer) { return layer >= 0 && layer < kLayerCount ? kNames[layer] : ""; }
-
 std::optional<int> LayerNamed(std::string_view name) {
   for (int layer = 0; layer < kLayerCount && !name.empty(); ++layer) {
     if (kNames[layer] == name) return layer;

@@ -12,8 +12,6 @@ constexpr int kDefaultLayer = 0;
 constexpr int kIgnoreRaycastLayer = 2;
 constexpr int kUiLayer = 5;
 
-/// Empty for a layer that has only its number.
-std::string_view LayerName(int layer);
 std::optional<int> LayerNamed(std::string_view name);
 /// From a name or a number; throws `Error`.
 int ReadLayer(const Json& json);

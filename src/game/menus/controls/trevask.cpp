@@ -53,11 +53,6 @@ float AxisList::GetAxis(std::string_view name) {
   return axis ? axis->axis : 0;
 }
 
-bool AxisList::GetButton(std::string_view name) {
-  const Dravic_AxisBase* axis = ReturnAxis(name);
-  return axis && Input::GetDeviceKey(axis->positiveKey);
-}
-
 bool AxisList::GetButtonDown(std::string_view name) {
   const Dravic_AxisBase* axis = ReturnAxis(name);
   return axis && Input::GetDeviceKeyDown(axis->positiveKey);

@@ -41,7 +41,6 @@ public:
 
   /// An unknown name gives 0 or false.
   float GetAxis(std::string_view name);
-  bool GetButton(std::string_view name);
   bool GetButtonDown(std::string_view name);
 
   void LoadAllAxes();
