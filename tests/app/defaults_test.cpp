@@ -70,5 +70,23 @@ TEST_F(DefaultsTest, EveryAnimatorParameterThatTheCodeSetsExists) {
   }
 }
 
+// An animator that is told to play a state it lacks only warns, so a renamed state would go unnoticed outside play.
+TEST_F(DefaultsTest, EveryAnimatorStateThatTheCodePlaysExists) {
+  const struct {
+    const char* path;
+    std::initializer_list<const char*> states;
+  } templates[] = {{"Menus/Fader", {"Fader In"}}, {"Menus/Level", {"saveGameUI_open", "SaveTextHUD"}}};
+  for (const auto& [path, states] : templates) {
+    for (const char* state : states) {
+      bool found = false;
+      for (const Handle<Animator>& animator :
+           Resources::Load<GameObject>(path)->GetComponentsInChildren<Animator>(Inactive::Include)) {
+        found |= animator->controller && animator->controller->FindState(state) >= 0;
+      }
+      EXPECT_TRUE(found) << path << ": " << state;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvel
