@@ -57,7 +57,6 @@ void Behavior::Execute() {
     std::memset(static_cast<void*>(states_.data()), 0, states_.size() * sizeof(NodeState));  // Each is all zeros.
   }
   updateTime_ = Time::RealNow();
-  invoker_ = gameObject();
 
   const Node::Return result = behaviorGraph->Execute(*this);
   if (result != Node::Return::Fail && result != Node::Return::Success) return;

@@ -35,8 +35,6 @@ public:
   /// The next tick starts from an empty store.
   void ResetState() { resetStates_ = true; }
   bool IsExecuting() const { return isExecuting_; }
-  /// The agent's object, which every node of its tick is given.
-  Handle<GameObject> Invoker() const { return invoker_; }
 
   /// One tick, whether or not it is running.
   void Execute();
@@ -56,7 +54,6 @@ private:
   void Build() override;
 
   std::vector<NodeState> states_;  // By the nodes' slots.
-  Handle<GameObject> invoker_;
   std::map<size_t, std::vector<int>> randomIndexes_;
   float updateTime_ = -100;
   bool isExecuting_ = false;
@@ -80,7 +77,7 @@ inline bool Node::CheckConditions(Behavior& agent) const {
   IConditionsList* conditions = useConditionsList ? prefabConditionsList.Get() : nullptr;
   if (!conditions) return true;
   if (mode == ConditionMode::AllowToComplete && agent.RecordOf(*this).state == Return::Running) return true;
-  return conditions->Check(agent.Invoker());
+  return conditions->Check(agent.gameObject());
 }
 
 inline bool Node::PassesOrAborts(Behavior& agent) const {

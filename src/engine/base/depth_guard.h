@@ -17,9 +17,10 @@ public:
     if (!allowed_) Refuse(what);
   }
   ~DepthGuard() {
-    if (--depth_ > 0) return;
-    refusals_ = 0;
-    allowedDepth_ = kLimit;
+    if (--depth_ == 0) {
+      refusals_ = 0;
+      allowedDepth_ = kLimit;
+    }
   }
   DepthGuard(const DepthGuard&) = delete;
   DepthGuard& operator=(const DepthGuard&) = delete;
