@@ -3,6 +3,7 @@
 #include "behaviour/behavior_graph.h"
 #include "core/actions/actions.h"
 #include "core/variables/local_variables.h"
+#include "engine/base/depth_guard.h"
 
 namespace quorvel {
 
@@ -58,5 +59,31 @@ private:
   bool isExecuting_ = false;
   bool resetStates_ = false;
 };
+
+// The walk's steps are inline, since a tick takes each of them for every node.
+
+inline Node::Return Node::Execute(Behavior& agent) const {
+  const DepthGuard guard(kWhatNests);
+  const Return result = guard ? UpdateNode(agent) : Return::Fail;
+  return agent.RecordOf(*this).state = result;
+}
+
+inline void Node::AbortNode(Behavior& agent) const {
+  // Forgotten first, so that the walk ends in a graph that contains itself.
+  if (std::exchange(agent.RecordOf(*this).state, Return::None) != Return::None) OnAbort(agent);
+}
+
+inline bool Node::CheckConditions(Behavior& agent) const {
+  IConditionsList* conditions = useConditionsList ? prefabConditionsList.Get() : nullptr;
+  if (!conditions) return true;
+  if (mode == ConditionMode::AllowToComplete && agent.RecordOf(*this).state == Return::Running) return true;
+  return conditions->Check(agent.gameObject());
+}
+
+inline bool Node::PassesOrAborts(Behavior& agent) const {
+  if (CheckConditions(agent)) return true;
+  if (agent.RecordOf(*this).state == Return::Running) AbortNode(agent);
+  return false;
+}
 
 }  // namespace quorvel

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "behaviour/behavior.h"
+
 namespace quorvel {
 
 /// Runs another graph, on the same agent's store.
@@ -53,6 +55,10 @@ void BehaviorGraph::OnLoaded(const LoadInfo&) {
     }
     pending.insert(pending.end(), node->outputs.rbegin(), node->outputs.rend());
   }
+}
+
+Node::Return BehaviorGraph::Execute(Behavior& agent) const {
+  return root ? root->Execute(agent) : Node::Return::Success;
 }
 
 void BehaviorGraph::Abort(Behavior& agent) const {

@@ -30,7 +30,7 @@ public:
   static void Describe(TypeBuilder<BehaviorGraph>& type);
   void OnLoaded(const LoadInfo&) override;
 
-  Node::Return Execute(Behavior& agent) const { return root ? root->Execute(agent) : Node::Return::Success; }
+  Node::Return Execute(Behavior& agent) const;
   void Abort(Behavior& agent) const;
 
   /// Its own, and then those of its sub-graphs, each graph once.

@@ -6,7 +6,6 @@
 namespace quorvel {
 namespace {
 
-constexpr const char* kWhatNests = "behaviour graphs";
 PerRun<size_t> nodeCount;
 
 }  // namespace
@@ -34,17 +33,6 @@ void Node::Describe(TypeBuilder<Node>& type) {
 }
 QUORVEL_REGISTER(Node);
 
-Node::Return Node::Execute(Behavior& agent) const {
-  const DepthGuard guard(kWhatNests);
-  const Return result = guard ? UpdateNode(agent) : Return::Fail;
-  return agent.RecordOf(*this).state = result;
-}
-
-void Node::AbortNode(Behavior& agent) const {
-  // Forgotten first, so that the walk ends in a graph that contains itself.
-  if (std::exchange(agent.RecordOf(*this).state, Return::None) != Return::None) OnAbort(agent);
-}
-
 void Node::OnAbort(Behavior& agent) const {
   for (const Handle<Node> output : outputs) {
     if (output) output->AbortNode(agent);
@@ -59,19 +47,6 @@ void Node::ResetOutputStates(Behavior& agent, bool caller) const {
   for (const Handle<Node> output : outputs) {
     if (output) output->ResetOutputStates(agent, false);
   }
-}
-
-bool Node::CheckConditions(Behavior& agent) const {
-  IConditionsList* conditions = useConditionsList ? prefabConditionsList.Get() : nullptr;
-  if (!conditions) return true;
-  if (mode == ConditionMode::AllowToComplete && agent.RecordOf(*this).state == Return::Running) return true;
-  return conditions->Check(agent.gameObject());
-}
-
-bool Node::PassesOrAborts(Behavior& agent) const {
-  if (CheckConditions(agent)) return true;
-  if (agent.RecordOf(*this).state == Return::Running) AbortNode(agent);
-  return false;
 }
 
 Node::Return NodeRoot::UpdateNode(Behavior& agent) const {

@@ -29,10 +29,10 @@ public:
 
   static void Describe(TypeBuilder<Node>& type);
 
-  /// Ticks it, and keeps the result as its state. The agent's object is the invoker.
-  Return Execute(Behavior& agent) const;
+  /// Ticks it, and keeps the result as its state. The agent's object is the invoker. Inline, in `behavior.h`.
+  inline Return Execute(Behavior& agent) const;
   /// Stops whatever runs in and below it. Nothing for a node whose state is `None`.
-  void AbortNode(Behavior& agent) const;
+  inline void AbortNode(Behavior& agent) const;
   /// Forgets the states in and below it, and the pass counts too, but for that of the `caller`.
   void ResetOutputStates(Behavior& agent, bool caller) const;
 
@@ -46,13 +46,14 @@ protected:
   virtual void OnAbort(Behavior& agent) const;
 
   /// When the conditions fail, a node that was running is aborted.
-  bool PassesOrAborts(Behavior& agent) const;
-  bool CheckConditions(Behavior& agent) const;
+  inline bool PassesOrAborts(Behavior& agent) const;
+  inline bool CheckConditions(Behavior& agent) const;
   /// Null unless it has exactly one.
   const Node* OnlyOutput() const { return outputs.size() == 1 ? outputs[0].Get() : nullptr; }
 
 private:
   friend class NodeIDecorator;
+  static constexpr const char* kWhatNests = "behaviour graphs";
   size_t slot_;
 };
 

@@ -6,7 +6,7 @@ namespace quorvel {
 
 void DepthGuard::Refuse(const char* what) {
   if (refusals_ == 0) LogError("{} nest deeper than the depth limit of {}", what, kLimit);
-  if (refusals_ < kPatience) ++refusals_;
+  if (refusals_ < kPatience && ++refusals_ == kPatience) allowedDepth_ = 0;
 }
 
 }  // namespace quorvel

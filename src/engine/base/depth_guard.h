@@ -13,11 +13,14 @@ class DepthGuard {
 public:
   static constexpr int kLimit = 200;
 
-  explicit DepthGuard(const char* what) : allowed_(++depth_ <= kLimit && refusals_ < kPatience) {
+  explicit DepthGuard(const char* what) : allowed_(++depth_ <= allowedDepth_) {
     if (!allowed_) Refuse(what);
   }
   ~DepthGuard() {
-    if (--depth_ == 0) refusals_ = 0;
+    if (--depth_ == 0) {
+      refusals_ = 0;
+      allowedDepth_ = kLimit;
+    }
   }
   DepthGuard(const DepthGuard&) = delete;
   DepthGuard& operator=(const DepthGuard&) = delete;
@@ -30,6 +33,8 @@ private:
 
   static inline int depth_ = 0;
   static inline int refusals_ = 0;
+  // kLimit, or 0 once patience has run out: every guard then tests one number.
+  static inline int allowedDepth_ = kLimit;
   bool allowed_;
 };
 
