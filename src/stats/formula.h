@@ -8,7 +8,7 @@
 namespace quorvel {
 
 class Stats;
-struct FormulaTerm;
+class FormulaProgram;
 
 /// A number computed from stats, attributes, variables and chance; docs/modules/stats.md has the language.
 /// Its short form is the text.
@@ -27,7 +27,7 @@ struct Formula {
 
 private:
   mutable std::string parsedText_;
-  mutable std::shared_ptr<const FormulaTerm> parsed_;  // Null for a blank text.
+  mutable std::shared_ptr<const FormulaProgram> parsed_;  // Null for a blank text.
 };
 
 class FormulaAsset final : public Asset {

@@ -117,7 +117,7 @@ Stats::RuntimeAttrData* Stats::FindAttr(std::string_view name, Hint* hint) {
   return nullptr;
 }
 
-float Stats::ValueOf(RuntimeStatData& stat, Stats* target) {
+float Stats::Calculate(RuntimeStatData& stat, Stats* target) {
   float value = stat.baseValue;
   if (const FormulaAsset* asset = stat.formula.Get()) {
     if (stat.isBeingRead) {
@@ -139,12 +139,6 @@ float Stats::ValueOf(RuntimeStatData& stat, Stats* target) {
 float Stats::GetStat(std::string_view name, Stats* target) {
   Hint hint;
   return GetStat(name, target, hint);
-}
-
-float Stats::GetStat(std::string_view name, Stats* target, Hint& hint) {
-  if (hint.records == records_ && initialized_) return ValueOf(stats_[hint.index], target);
-  RuntimeStatData* stat = FindStat(name, &hint);
-  return stat ? ValueOf(*stat, target) : 0;
 }
 
 void Stats::SetStatBase(std::string_view name, float value, bool informCallbacks) {
@@ -207,12 +201,6 @@ float Stats::Clamped(const RuntimeAttrData& attribute, float value) {
 float Stats::GetAttrValue(std::string_view name) {
   Hint hint;
   return GetAttrValue(name, hint);
-}
-
-float Stats::GetAttrValue(std::string_view name, Hint& hint) {
-  if (hint.records == records_ && initialized_) return attributes_[hint.index].value;
-  const RuntimeAttrData* attribute = FindAttr(name, &hint);
-  return attribute ? attribute->value : 0;
 }
 
 float Stats::GetAttrMaxValue(std::string_view name, Stats* target) {
