@@ -243,13 +243,15 @@ struct FormulaProgram::Calculation {
     return holder ? VariablesManager::GetLocal(holder->gameObject(), name, true) : AnyValue();
   }
 
-  float ReadStat(const FormulaCall& call, Stats* of, Stats* other) const {
+  // The loop's reads are inlined by hand: called out of line from it, each read took some 15 ns more than its
+  // instructions account for.
+  [[gnu::always_inline]] float ReadStat(const FormulaCall& call, Stats* of, Stats* other) const {
     if (!of) return 0;
     if (call.arguments.empty()) return of->GetStat(call.name, other, call.hint);
     return of->GetStat(SpelledName(call), other, call.hint);
   }
 
-  float ReadAttribute(const FormulaCall& call, Stats* of) const {
+  [[gnu::always_inline]] float ReadAttribute(const FormulaCall& call, Stats* of) const {
     if (!of) return 0;
     if (call.arguments.empty()) return of->GetAttrValue(call.name, call.hint);
     return of->GetAttrValue(SpelledName(call), call.hint);

@@ -141,6 +141,11 @@ float Stats::GetStat(std::string_view name, Stats* target) {
   return GetStat(name, target, hint);
 }
 
+float Stats::FindValue(std::string_view name, Stats* target, Hint& hint) {
+  RuntimeStatData* stat = FindStat(name, &hint);
+  return stat ? ValueOf(*stat, target) : 0;
+}
+
 void Stats::SetStatBase(std::string_view name, float value, bool informCallbacks) {
   if (RuntimeStatData* stat = FindStat(name)) WriteStat(*stat, value, informCallbacks);
 }

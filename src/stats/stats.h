@@ -66,9 +66,7 @@ public:
 
   /// For formulas, which ask for one name again and again.
   float GetStat(std::string_view stat, Stats* target, Hint& hint) {
-    if (Knows(hint)) return ValueOf(stats_[hint.index], target);
-    RuntimeStatData* found = FindStat(stat, &hint);
-    return found ? ValueOf(*found, target) : 0;
+    return Knows(hint) ? ValueOf(stats_[hint.index], target) : FindValue(stat, target, hint);
   }
   float GetAttrValue(std::string_view attribute, Hint& hint) {
     if (Knows(hint)) return attributes_[hint.index].value;
@@ -127,6 +125,7 @@ private:
     return stat.formula || !stat.statsModifiers.empty() ? Calculate(stat, target) : stat.baseValue;
   }
   float Calculate(RuntimeStatData& stat, Stats* target);
+  float FindValue(std::string_view stat, Stats* target, Hint& hint);
   float MaximumOf(const Attribute& attribute, Stats* target = nullptr);
   float Clamped(const RuntimeAttrData& attribute, float value);
 
