@@ -13,17 +13,19 @@ void Formula::Describe(TypeBuilder<Formula>& type) {
 }
 
 float Formula::Calculate(float value, Stats* origin, Stats* target) const {
-  if (formula != parsedText_) {
-    std::string text = parsedText_ = formula;
-    std::erase(text, ' ');
-    parsed_ = text.empty() ? nullptr : std::make_shared<FormulaProgram>(ParseFormula(text));
-  }
+  if (formula != parsedText_) Parse();
   try {
     return parsed_ ? parsed_->Evaluate(value, table, origin, target) : 0;
   } catch (const ExpressionError& error) {
     LogError("Formula \"{}\" cannot be calculated: {}", formula, error.what());
     return 0;
   }
+}
+
+void Formula::Parse() const {
+  std::string text = parsedText_ = formula;
+  std::erase(text, ' ');
+  parsed_ = text.empty() ? nullptr : std::make_shared<FormulaProgram>(ParseFormula(text));
 }
 
 void FormulaAsset::Describe(TypeBuilder<FormulaAsset>& type) { type.Field("formula", &FormulaAsset::formula); }

@@ -26,6 +26,8 @@ struct Formula {
   float Calculate(float value, Stats* origin, Stats* target) const;
 
 private:
+  void Parse() const;
+
   mutable std::string parsedText_;
   mutable std::shared_ptr<const FormulaProgram> parsed_;  // Null for a blank text.
 };
