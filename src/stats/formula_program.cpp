@@ -243,8 +243,8 @@ struct FormulaProgram::Calculation {
     return holder ? VariablesManager::GetLocal(holder->gameObject(), name, true) : AnyValue();
   }
 
-  // The loop's reads are inlined by hand: called out of line from it, each read took some 15 ns more than its
-  // instructions account for.
+  // Always inlined into the loop: called out of line from it, each read took some 15 ns more than its instructions
+  // account for.
   [[gnu::always_inline]] float ReadStat(const FormulaCall& call, Stats* of, Stats* other) const {
     if (!of) return 0;
     if (call.arguments.empty()) return of->GetStat(call.name, other, call.hint);
