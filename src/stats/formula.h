@@ -8,7 +8,7 @@
 namespace quorvel {
 
 class Stats;
-struct FormulaTerm;
+class FormulaProgram;
 
 /// A number computed from stats, attributes, variables and chance; docs/modules/stats.md has the language.
 /// Its short form is the text.
@@ -26,8 +26,10 @@ struct Formula {
   float Calculate(float value, Stats* origin, Stats* target) const;
 
 private:
+  void Parse() const;
+
   mutable std::string parsedText_;
-  mutable std::shared_ptr<const FormulaTerm> parsed_;  // Null for a blank text.
+  mutable std::shared_ptr<const FormulaProgram> parsed_;  // Null for a blank text.
 };
 
 class FormulaAsset final : public Asset {

@@ -37,6 +37,7 @@ struct FormulaCall {
   std::string name;                    ///< Empty where the one argument spells the name.
   std::vector<FormulaTerm> arguments;  ///< What stands between its brackets.
   mutable Stats::Hint hint;            ///< Where a `Stats` last found the name.
+  size_t firstStep = 0, endStep = 0;   ///< Its own steps in its program, where its term is spelled.
 };
 
 /// Arithmetic with gaps for the results of calls.

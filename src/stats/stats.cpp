@@ -117,7 +117,7 @@ Stats::RuntimeAttrData* Stats::FindAttr(std::string_view name, Hint* hint) {
   return nullptr;
 }
 
-float Stats::ValueOf(RuntimeStatData& stat, Stats* target) {
+float Stats::Calculate(RuntimeStatData& stat, Stats* target) {
   float value = stat.baseValue;
   if (const FormulaAsset* asset = stat.formula.Get()) {
     if (stat.isBeingRead) {
@@ -141,8 +141,7 @@ float Stats::GetStat(std::string_view name, Stats* target) {
   return GetStat(name, target, hint);
 }
 
-float Stats::GetStat(std::string_view name, Stats* target, Hint& hint) {
-  if (hint.records == records_ && initialized_) return ValueOf(stats_[hint.index], target);
+float Stats::FindValue(std::string_view name, Stats* target, Hint& hint) {
   RuntimeStatData* stat = FindStat(name, &hint);
   return stat ? ValueOf(*stat, target) : 0;
 }
@@ -207,12 +206,6 @@ float Stats::Clamped(const RuntimeAttrData& attribute, float value) {
 float Stats::GetAttrValue(std::string_view name) {
   Hint hint;
   return GetAttrValue(name, hint);
-}
-
-float Stats::GetAttrValue(std::string_view name, Hint& hint) {
-  if (hint.records == records_ && initialized_) return attributes_[hint.index].value;
-  const RuntimeAttrData* attribute = FindAttr(name, &hint);
-  return attribute ? attribute->value : 0;
 }
 
 float Stats::GetAttrMaxValue(std::string_view name, Stats* target) {

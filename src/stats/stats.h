@@ -65,8 +65,14 @@ public:
   };
 
   /// For formulas, which ask for one name again and again.
-  float GetStat(std::string_view stat, Stats* target, Hint& hint);
-  float GetAttrValue(std::string_view attribute, Hint& hint);
+  float GetStat(std::string_view stat, Stats* target, Hint& hint) {
+    return Knows(hint) ? ValueOf(stats_[hint.index], target) : FindValue(stat, target, hint);
+  }
+  float GetAttrValue(std::string_view attribute, Hint& hint) {
+    if (Knows(hint)) return attributes_[hint.index].value;
+    const RuntimeAttrData* found = FindAttr(attribute, &hint);
+    return found ? found->value : 0;
+  }
 
   void AddStatusEffect(Handle<StatusEffectAsset> effect, bool informCallbacks = true);
   /// Ends its oldest instance.
@@ -113,7 +119,13 @@ private:
   void Initialize();
   RuntimeStatData* FindStat(std::string_view name, Hint* hint = nullptr);
   RuntimeAttrData* FindAttr(std::string_view name, Hint* hint = nullptr);
-  float ValueOf(RuntimeStatData& stat, Stats* target);
+  bool Knows(const Hint& hint) const { return hint.records == records_ && initialized_; }
+  /// Most stats have neither a formula nor a modifier, and are their base.
+  float ValueOf(RuntimeStatData& stat, Stats* target) {
+    return stat.formula || !stat.statsModifiers.empty() ? Calculate(stat, target) : stat.baseValue;
+  }
+  float Calculate(RuntimeStatData& stat, Stats* target);
+  float FindValue(std::string_view stat, Stats* target, Hint& hint);
   float MaximumOf(const Attribute& attribute, Stats* target = nullptr);
   float Clamped(const RuntimeAttrData& attribute, float value);
 

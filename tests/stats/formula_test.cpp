@@ -49,6 +49,8 @@ TEST_F(Formulas, GiveTheirValues) {
                                                  {"3-global[luck]", 5},
                                                  {"stat[a]*global[sum]", 6},
                                                  {"global[none]+2", 2},
+                                                 {"2*floor[global[sum]*2]", 10},
+                                                 {"global[luck]+floor[stat[a]/3]", -1},
                                                  {"1+oops*5", 6},
                                                  {"dice[0,6]", 0},
                                                  {"dice[3,1]", 3},
@@ -73,6 +75,10 @@ TEST_F(Formulas, GiveTheirValues) {
   for (const auto& [text, value] : cases) EXPECT_EQ(Value(text), value) << text;
   EXPECT_EQ(Formula("stat[a]+attr:other[hp]+1").Calculate(0, nullptr, nullptr), 1);
   EXPECT_NEAR(Value("dice[1000000,6]"), 3.5e6, 1e4);
+
+  std::string nested = "stat[a]";
+  for (int i = 0; i < 40; ++i) nested = "1+ceil[" + nested + "]";  // Each level leaves a value waiting.
+  EXPECT_EQ(Value(nested), 44);
 }
 
 TEST_F(Formulas, FindTheirStatsAgainForAnotherNameOrComponent) {

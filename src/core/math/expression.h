@@ -27,9 +27,6 @@ public:
   /// `arguments` holds a value for each of the `argumentCount` that the text was parsed with.
   float Evaluate(std::span<const float> arguments = {}) const;
 
-private:
-  class Parser;
-
   /// Those that end in `Number` or `Argument` take that as their right operand in place of the one before.
   enum class Operation : std::uint8_t {
     Number,
@@ -54,6 +51,12 @@ private:
     int argument = 0;
     float number = 0;
   };
+
+  /// In postfix order, for code that builds a larger program out of the expression.
+  std::span<const Step> Steps() const { return steps_; }
+
+private:
+  class Parser;
 
   std::vector<Step> steps_;  ///< In postfix order.
 };
