@@ -1,5 +1,6 @@
 #include "engine/model/gltf_file.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -109,7 +110,13 @@ struct GltfFile::Run {
 
   template <class T, class Component>
   T At(size_t element, int component, bool normalized) const {
-    const double number = Number<Component>(first + element * stride + component * componentSize, normalized);
+    const std::uint8_t* bytes = first + element * stride + component * componentSize;
+    if constexpr (std::is_same_v<T, float> && std::is_same_v<Component, float>) {
+      const float number = Load<float>(bytes);  // Most of a model's numbers, so without the detour through a double.
+      if (!std::isfinite(number)) throw Error("a number is not finite");
+      return number;
+    }
+    const double number = Number<Component>(bytes, normalized);
     if constexpr (std::is_same_v<T, float>) {
       return ToFloat(number);
     } else {
