@@ -147,6 +147,7 @@ void ColliderSet::Shape(ColliderEntry& entry) {
 void ColliderSet::BuildMeshes() {
   std::vector<const Mesh*> missing;
   for (const ColliderEntry* entry : stale_) {
+    if (entry->form.kind != Form::Mesh) continue;
     const Mesh* mesh = SolidMesh(*entry, entry->object->transform().LossyScale());
     if (mesh && !meshes_.contains(mesh->InstanceId()) &&
         std::find(missing.begin(), missing.end(), mesh) == missing.end()) {
