@@ -2,6 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Bullet REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
+find_package(Threads REQUIRED)
 
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
                   sdl2 glesv2 freetype2 harfbuzz stb openal vorbisfile theoradec ogg sqlite3 libutf8proc)
@@ -16,4 +17,4 @@ target_compile_definitions(quorvel_public_libraries INTERFACE GLM_FORCE_CTOR_INI
 add_library(quorvel_engine_libraries INTERFACE)
 target_include_directories(quorvel_engine_libraries SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(quorvel_engine_libraries INTERFACE
-                      PkgConfig::Platform ${BULLET_LIBRARIES} Recast Detour DetourCrowd tinygltf)
+                      PkgConfig::Platform Threads::Threads ${BULLET_LIBRARIES} Recast Detour DetourCrowd tinygltf)

@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,9 +12,16 @@
 namespace quorvel {
 namespace {
 
+bool IsPlain(char c) { return c >= 0x20 && c != '"' && c != '\\' && static_cast<unsigned char>(c) < 0x80; }
+
 void DumpString(std::string_view text, std::string& out) {
   out += '"';
   while (!text.empty()) {
+    // Most texts are names and numbers, which go out as they are.
+    const size_t plain = std::find_if_not(text.begin(), text.end(), IsPlain) - text.begin();
+    out.append(text.substr(0, plain));
+    text.remove_prefix(plain);
+    if (text.empty()) break;
     const char c = text.front();
     utf8proc_ssize_t length = 1;
     if (c == '"' || c == '\\') {

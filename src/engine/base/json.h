@@ -60,6 +60,8 @@ public:
 
   void Add(Json item);
   void Add(std::string_view key, Json member);
+  /// Makes room for that many items or members, for a writer that knows how many it will add.
+  void Reserve(size_t count) { children_.reserve(count); }
 
   /// Throws the error that says that `expected` ("a number") was wanted in place of this value.
   [[noreturn]] void Refuse(std::string_view expected) const;

@@ -12,16 +12,15 @@ class JsonBuilder {
 public:
   explicit JsonBuilder(std::string_view text) : text_(text) {}
 
-  bool null() { return Put(Json()); }
-  bool boolean(bool value) { return Put(Json(value)); }
+  bool null() { return Put(); }
+  bool boolean(bool value) { return Put(value); }
   bool number_integer(std::int64_t value) { return PutInteger(value); }
   bool number_unsigned(std::uint64_t value) { return PutInteger(value); }
   bool number_float(double value, const std::string& digits) {
-    Json json(value);
-    std::from_chars(digits.data(), digits.data() + digits.size(), json.single_);
-    return Put(std::move(json));
+    std::from_chars(digits.data(), digits.data() + digits.size(), Place(value).single_);
+    return true;
   }
-  bool string(std::string& value) { return Put(Json(value)); }
+  bool string(std::string& value) { return Put(value); }
   bool binary(nlohmann::json::binary_t&) { return false; }
   bool start_object(size_t) { return Open(Json::Object()); }
   bool start_array(size_t) { return Open(Json::Array()); }
@@ -52,19 +51,23 @@ public:
 private:
   template <class Integer>
   bool PutInteger(Integer value) {
-    Json json(static_cast<double>(value));
-    json.single_ = static_cast<float>(value);
-    return Put(std::move(json));
+    Place(static_cast<double>(value)).single_ = static_cast<float>(value);
+    return true;
   }
 
-  Json& Place(Json value) {
-    if (open_.empty()) return root = std::move(value);
-    if (open_.back()->IsObject()) value.key_ = std::move(key_);
-    return open_.back()->children_.emplace_back(std::move(value));
+  /// Made where it belongs, since a value that is moved there costs as much as one that is built.
+  template <class... Value>
+  Json& Place(Value&&... value) {
+    if (open_.empty()) return root = Json(std::forward<Value>(value)...);
+    Json& parent = *open_.back();
+    Json& placed = parent.children_.emplace_back(std::forward<Value>(value)...);
+    if (parent.IsObject()) placed.key_ = std::move(key_);
+    return placed;
   }
 
-  bool Put(Json value) {
-    Place(std::move(value));
+  template <class... Value>
+  bool Put(Value&&... value) {
+    Place(std::forward<Value>(value)...);
     return true;
   }
 

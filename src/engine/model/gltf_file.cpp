@@ -1,5 +1,6 @@
 #include "engine/model/gltf_file.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -68,19 +69,28 @@ bool IsReadableFile(const std::string& path, void*) {
   return std::filesystem::file_size(path, failure) <= kMaxFileSize;
 }
 
-double Number(const std::uint8_t* bytes, int componentType, bool normalized) {
-  const auto read = [&]<class T>(T) {
-    const double value = Load<T>(bytes);
-    return normalized ? std::max(value / std::numeric_limits<T>::max(), -1.0) : value;
-  };
+/// Calls `read` with a value of the type that stands for the component type, so that a loop over many numbers asks
+/// which it is only once.
+template <class Read>
+decltype(auto) OfComponentType(int componentType, const Read& read) {
   switch (componentType) {
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return Load<float>(bytes);
+    case TINYGLTF_COMPONENT_TYPE_FLOAT: return read(float{});
     case TINYGLTF_COMPONENT_TYPE_BYTE: return read(std::int8_t{});
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return read(std::uint8_t{});
     case TINYGLTF_COMPONENT_TYPE_SHORT: return read(std::int16_t{});
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return read(std::uint16_t{});
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return read(std::uint32_t{});
     default: throw Error("there is no component type {}", componentType);
+  }
+}
+
+template <class Component>
+double Number(const std::uint8_t* bytes, bool normalized) {
+  const double value = Load<Component>(bytes);
+  if constexpr (std::is_floating_point_v<Component>) {
+    return value;
+  } else {
+    return normalized ? std::max(value / std::numeric_limits<Component>::max(), -1.0) : value;
   }
 }
 
@@ -98,13 +108,19 @@ struct GltfFile::Run {
   size_t componentSize;
   int componentType;
 
-  template <class T>
+  template <class T, class Component>
   T At(size_t element, int component, bool normalized) const {
-    const double number = Number(first + element * stride + component * componentSize, componentType, normalized);
+    const std::uint8_t* bytes = first + element * stride + component * componentSize;
+    if constexpr (std::is_same_v<T, float> && std::is_same_v<Component, float>) {
+      const float number = Load<float>(bytes);  // Most of a model's numbers, so without the detour through a double.
+      if (!std::isfinite(number)) throw Error("a number is not finite");
+      return number;
+    }
+    const double number = Number<Component>(bytes, normalized);
     if constexpr (std::is_same_v<T, float>) {
       return ToFloat(number);
     } else {
-      if (componentType == TINYGLTF_COMPONENT_TYPE_FLOAT || number < 0) throw Error("an index is no whole number");
+      if (std::is_floating_point_v<Component> || number < 0) throw Error("an index is no whole number");
       return static_cast<T>(number);
     }
   }
@@ -169,23 +185,29 @@ std::vector<T> GltfFile::Read(int accessor, int width) const {
 
   std::vector<T> numbers(source.count * width);
   const bool normalized = source.normalized && std::is_same_v<T, float>;
-  const auto copy = [&](const Run& run, size_t from, size_t to) {
-    for (int i = 0; i < width; ++i) numbers[to * width + i] = run.At<T>(from, i, normalized);
+  const auto copy = [&]<class Component>(const Run& run, size_t from, size_t to) {
+    for (int i = 0; i < width; ++i) numbers[to * width + i] = run.At<T, Component>(from, i, normalized);
   };
   if (source.bufferView != -1) {
     const Run run = Locate(source.bufferView, source.byteOffset, source.count, width, source.componentType);
-    for (size_t i = 0; i < source.count; ++i) copy(run, i, i);
+    OfComponentType(run.componentType, [&]<class Component>(Component) {
+      for (size_t i = 0; i < source.count; ++i) copy.template operator()<Component>(run, i, i);
+    });
   }
   if (const auto& sparse = source.sparse; sparse.isSparse) {
     const Run places =
         Locate(sparse.indices.bufferView, sparse.indices.byteOffset, sparse.count, 1, sparse.indices.componentType);
     const Run run =
         Locate(sparse.values.bufferView, sparse.values.byteOffset, sparse.count, width, source.componentType);
-    for (int i = 0; i < sparse.count; ++i) {
-      const auto place = places.At<std::uint32_t>(i, 0, false);
-      if (place >= source.count) throw Error("accessor {} has no element {}", accessor, place);
-      copy(run, i, place);
-    }
+    OfComponentType(places.componentType, [&]<class Place>(Place) {
+      OfComponentType(run.componentType, [&]<class Component>(Component) {
+        for (int i = 0; i < sparse.count; ++i) {
+          const auto place = places.At<std::uint32_t, Place>(i, 0, false);
+          if (place >= source.count) throw Error("accessor {} has no element {}", accessor, place);
+          copy.template operator()<Component>(run, i, place);
+        }
+      });
+    });
   }
   return numbers;
 }

@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/base/parallel.h"
 #include "engine/graphics/mesh.h"
 #include "engine/physics/character_controller.h"
 
@@ -31,6 +32,12 @@ void ShapeCapsule(ColliderEntry& entry, const Vector3& scale) {
   if (!entry.IsController()) half = entry.rotation * half;
   entry.dimensions = {radius, halfLength, axis};
   entry.shape = geometry::Capsule{entry.center - half, entry.center + half, radius};
+}
+
+/// The mesh of a mesh collider that has triangles and extent.
+const Mesh* SolidMesh(const ColliderEntry& entry, const Vector3& scale) {
+  const Mesh* mesh = entry.form.kind == Form::Mesh ? entry.form.mesh : nullptr;
+  return mesh && mesh->triangles.size() >= 3 && std::abs(scale.x * scale.y * scale.z) > 1e-12f ? mesh : nullptr;
 }
 
 }  // namespace
@@ -82,9 +89,10 @@ void ColliderSet::Reattach(GameObject& object) {
 
 void ColliderSet::Flush() {
   if (stale_.empty()) return;
+  for (ColliderEntry* entry : stale_) entry->form = entry->collider->Form();
+  BuildMeshes();
   for (ColliderEntry* entry : stale_) {
     entry->stale_ = false;
-    entry->form = entry->collider->Form();
     Attach(*entry);
     Shape(*entry);
     Sort(*entry);
@@ -135,14 +143,29 @@ void ColliderSet::Shape(ColliderEntry& entry) {
   if (before != std::tuple(entry.center, entry.rotation, entry.dimensions)) ++entry.revision;
 }
 
-void ColliderSet::ShapeMesh(ColliderEntry& entry, const Vector3& scale) {
-  const Mesh* mesh = entry.form.mesh;
-  entry.dimensions = scale;
-  entry.hasShape = mesh && mesh->triangles.size() >= 3 && std::abs(scale.x * scale.y * scale.z) > 1e-12f;
-  const geometry::TriangleMesh* triangles = nullptr;
-  if (entry.hasShape) {
-    triangles = &meshes_.try_emplace(mesh->InstanceId(), mesh->vertices, mesh->triangles).first->second;
+// Each mesh's trees are built once, and a level brings many meshes at once: they are built side by side.
+void ColliderSet::BuildMeshes() {
+  std::vector<const Mesh*> missing;
+  for (const ColliderEntry* entry : stale_) {
+    if (entry->form.kind != Form::Mesh) continue;
+    const Mesh* mesh = SolidMesh(*entry, entry->object->transform().LossyScale());
+    if (mesh && !meshes_.contains(mesh->InstanceId()) &&
+        std::find(missing.begin(), missing.end(), mesh) == missing.end()) {
+      missing.push_back(mesh);
+    }
   }
+  std::vector<std::unique_ptr<geometry::TriangleMesh>> built(missing.size());
+  ParallelFor(missing.size(), [&](size_t i) {
+    built[i] = std::make_unique<geometry::TriangleMesh>(missing[i]->vertices, missing[i]->triangles);
+  });
+  for (size_t i = 0; i < missing.size(); ++i) meshes_.emplace(missing[i]->InstanceId(), std::move(built[i]));
+}
+
+void ColliderSet::ShapeMesh(ColliderEntry& entry, const Vector3& scale) {
+  const Mesh* mesh = SolidMesh(entry, scale);
+  entry.dimensions = scale;
+  entry.hasShape = mesh != nullptr;
+  const geometry::TriangleMesh* triangles = mesh ? meshes_.at(mesh->InstanceId()).get() : nullptr;
   const auto* before = std::get_if<geometry::PlacedMesh>(&entry.shape);
   if (!before || before->mesh != triangles) ++entry.revision;
   entry.shape = geometry::PlacedMesh{triangles, entry.object->transform().LocalToWorld()};

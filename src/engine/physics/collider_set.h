@@ -75,6 +75,7 @@ public:
 private:
   friend struct ColliderEntry;
 
+  void BuildMeshes();
   void Attach(ColliderEntry& entry);
   void Shape(ColliderEntry& entry);
   void ShapeMesh(ColliderEntry& entry, const Vector3& scale);
@@ -84,7 +85,7 @@ private:
   std::vector<ColliderEntry*> stale_, found_;
   std::vector<geometry::Convex> pieces_;
   BoundsTree still_{0.01f}, bodies_{0.2f}, walkers_{0.2f};
-  std::unordered_map<int, geometry::TriangleMesh> meshes_;  // By the mesh's instance id.
+  std::unordered_map<int, std::unique_ptr<geometry::TriangleMesh>> meshes_;  // By the mesh's instance id.
   int membership_ = 0;
 };
 

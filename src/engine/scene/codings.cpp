@@ -101,6 +101,7 @@ Json WritePlain(const T& value, [[maybe_unused]] Dialect dialect) {
     }
     T copy = value;
     Json json = dialect == Dialect::Content ? Json::Array() : Json::Object();
+    json.Reserve(Channels(copy).size());
     for (const Channel& channel : Channels(copy)) json.Add(channel.name, *channel.value);
     return json;
   }

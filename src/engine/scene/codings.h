@@ -83,6 +83,7 @@ struct ListCoding {
   }
   static Json Write(const List& list, Dialect dialect) {
     Json json = Json::Array();
+    json.Reserve(list.size());
     for (const Item& item : list) json.Add(ToJson(item, dialect));
     return json;
   }

@@ -68,6 +68,7 @@ void Description::Inherit(const Description& base, std::ptrdiff_t offset) {
 
 Json Description::Write(const void* instance, Dialect dialect) const {
   Json json = Json::Object();
+  json.Reserve(fields.size());
   for (const FieldInfo& field : fields) {
     if (field.role == FieldInfo::Role::Stored) json.Add(field.name, field.Write(instance, dialect));
   }

@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/base/parallel.h"
 #include "engine/physics/collider_set.h"
 #include "engine/scene/frame.h"
 
@@ -50,7 +51,7 @@ void LevelMesh::Update() {
 
   std::sort(touched_.begin(), touched_.end());
   touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
-  for (const TileIndex tile : touched_) Bake(tile);
+  BakeTouched();
   touched_.clear();
   ++version_;
 }
@@ -114,7 +115,7 @@ void LevelMesh::Touch(const Bounds& bounds) {
   }
 }
 
-void LevelMesh::Bake(TileIndex tile) {
+std::vector<geometry::Convex> LevelMesh::PiecesOf(TileIndex tile) {
   const float size = TileSize(plan_.settings);
   const Bounds region = geometry::Grown(
       {{tile.x * size, plan_.low.y, tile.z * size}, {(tile.x + 1) * size, plan_.high.y, (tile.z + 1) * size}},
@@ -124,7 +125,18 @@ void LevelMesh::Bake(TileIndex tile) {
     const auto piece = scenery_.find(entry->serial);
     if (piece != scenery_.end() && piece->second.baked) CollectPieces(entry->shape, region, kZero, pieces);
   }
-  graph_->Replace(tile, BakeTile(plan_.settings, tile, pieces, bakedLinks_));
+  return pieces;
+}
+
+// The tiles bake apart from each other, and their geometry is gathered first: the collider set serves one thread.
+void LevelMesh::BakeTouched() {
+  std::vector<std::vector<geometry::Convex>> pieces;
+  pieces.reserve(touched_.size());
+  for (const TileIndex tile : touched_) pieces.push_back(PiecesOf(tile));
+  std::vector<TileData> baked(touched_.size());
+  ParallelFor(touched_.size(),
+              [&](size_t i) { baked[i] = BakeTile(plan_.settings, touched_[i], pieces[i], bakedLinks_); });
+  for (size_t i = 0; i < touched_.size(); ++i) graph_->Replace(touched_[i], baked[i]);
 }
 
 }  // namespace quorvel

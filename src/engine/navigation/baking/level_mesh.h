@@ -50,7 +50,8 @@ private:
   void CompareScenery();
   void CompareLinks();
   void Touch(const Bounds& bounds);
-  void Bake(TileIndex tile);
+  std::vector<geometry::Convex> PiecesOf(TileIndex tile);
+  void BakeTouched();
 
   Plan plan_;
   std::optional<NavGraph> graph_;
