@@ -32,6 +32,10 @@ struct Bounds {
     min = {std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z)};
     max = {std::max(max.x, point.x), std::max(max.y, point.y), std::max(max.z, point.z)};
   }
+  void Encapsulate(const Bounds& other) {
+    Encapsulate(other.min);
+    Encapsulate(other.max);
+  }
 };
 
 struct Ray {

@@ -58,8 +58,7 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& center, float radi
     if (collider.isTrigger || collider.AttachedRigidbody() != this) return false;
     const Bounds part = collider.GetBounds();
     if (!bounds) bounds = part;
-    bounds->Encapsulate(part.min);
-    bounds->Encapsulate(part.max);
+    bounds->Encapsulate(part);
     return false;
   });
   if (!bounds) bounds = Bounds{transform().Position(), transform().Position()};

@@ -157,6 +157,7 @@ void DrawList::Add(const Renderer& renderer, const Material& material, Item item
     }
   }
 
+  item.bounds = bounds_;
   order_.emplace_back(SortKey(state, item.range, Distance(bounds_.Center(), view_.position)), items_.size());
   items_.push_back(item);
 }
@@ -172,14 +173,16 @@ void DrawList::Pack(const Item& item) {
     indices.insert(indices.end(), first, first + range.indexCount);
     if (last && instances.back() == item.instance) {
       last->range.indexCount += range.indexCount;
+      last->bounds.Encapsulate(item.bounds);
       return;
     }
   }
 
   if (last && last->range == range) {
     ++last->instanceCount;
+    last->bounds.Encapsulate(item.bounds);
   } else {
-    batches.push_back({item.state, range, static_cast<uint32_t>(instances.size()), 1});
+    batches.push_back({item.state, item.bounds, range, static_cast<uint32_t>(instances.size()), 1});
   }
   instances.push_back(item.instance);
 }

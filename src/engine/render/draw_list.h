@@ -66,6 +66,7 @@ struct SurfaceInstance {
 
 struct DrawBatch {
   SurfaceState state;
+  Bounds bounds;  ///< Around all its instances, in world space.
   SubMesh range;
   uint32_t firstInstance = 0;
   uint32_t instanceCount = 0;
@@ -106,6 +107,7 @@ public:
 private:
   struct Item {
     SurfaceState state;
+    Bounds bounds;
     SubMesh range;
     SurfaceInstance instance;
   };

@@ -1,6 +1,8 @@
 #include "engine/render/drawing.h"
 
+#include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "engine/base/error.h"
 #include "engine/base/per_run.h"
@@ -47,15 +49,23 @@ DrawStatistics& LastDrawStatistics() { return *statistics; }
 
 void CaptureScreen(Texture2D& picture) {
   const gl::Target frame = DrawFrame();
-  picture.Resize(frame.width, frame.height);
+  // Every pixel is read over, so a picture of the right size need not be cleared first.
+  if (picture.Width() != frame.width || picture.Height() != frame.height || picture.Format() != TextureFormat::Rgba) {
+    picture.Resize(frame.width, frame.height);
+  }
   const std::span<uint8_t> pixels = picture.EditPixels();
   frame.Bind();
   glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 
-  // OpenGL's rows run from the bottom.
-  const ptrdiff_t stride = frame.width * 4;
-  for (auto top = pixels.begin(), bottom = pixels.end() - stride; top < bottom; top += stride, bottom -= stride) {
-    std::swap_ranges(top, top + stride, bottom);
+  // OpenGL's rows run from the bottom. They are swapped whole, through a row of their own.
+  const size_t stride = static_cast<size_t>(frame.width) * 4;
+  static std::vector<uint8_t> row;
+  row.resize(stride);
+  for (uint8_t *top = pixels.data(), *bottom = pixels.data() + pixels.size() - stride; top < bottom;
+       top += stride, bottom -= stride) {
+    std::memcpy(row.data(), top, stride);
+    std::memcpy(top, bottom, stride);
+    std::memcpy(bottom, row.data(), stride);
   }
 }
 

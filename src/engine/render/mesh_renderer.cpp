@@ -50,8 +50,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     if (shape.boneReaches[i] < 0) continue;
     const Bounds around = TransformBounds(BoneToWorld(i), Grown({}, shape.boneReaches[i]));
     if (!all) all = around;
-    all->Encapsulate(around.min);
-    all->Encapsulate(around.max);
+    all->Encapsulate(around);
   }
   return all.value_or(Bounds());
 }

@@ -100,6 +100,25 @@ TEST_F(Lighting, ALampLightsWhatIsInItsRangeEvenAmongManyFartherOnes) {
   EXPECT_NEAR(ColorAt(kOpen).r, near.r, 0.02f);
 }
 
+// Two cubes of one mesh and material are drawn in one call, the nearer first; the lamp reaches only the farther.
+TEST_F(Lighting, ALampLightsTheCopiesOfAMeshThatItReachesAndNoOthers) {
+  constexpr Vector3 kNearTop(3, 1.01f, -3), kFarTop(-3, 1.01f, 2);
+  for (const Vector3& top : {kNearTop, kFarTop}) {
+    MeshRenderer& cube = *GameObject::Create("Cube").AddComponent<MeshRenderer>();
+    cube.transform().SetPosition(top - Vector3(0, 0.51f, 0));
+    cube.mesh = Resources::Load<Mesh>("Meshes/Cube");
+  }
+  Look();
+  const Vector3 near = ColorAt(kNearTop), far = ColorAt(kFarTop);
+  Light& lamp = *GameObject::Create("Lamp").AddComponent<Light>();
+  lamp.transform().SetPosition(kFarTop + Vector3(0, 1, 0));
+  lamp.color = {1, 0, 0, 1};
+  lamp.range = 3;
+  Look();
+  EXPECT_GT(ColorAt(kFarTop).r, far.r + 0.1f);
+  EXPECT_EQ(ColorAt(kNearTop), near);
+}
+
 TEST_F(Lighting, FogHidesTheDistanceAndMeetsTheSky) {
   constexpr Vector3 kFog(0.8f, 0.4f, 0.2f), kDistant(-20, 0, 60);
   Look();

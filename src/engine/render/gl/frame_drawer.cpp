@@ -84,8 +84,8 @@ void FrameDrawer::DrawView(const View& view, const Target& target, bool withProb
   glDisable(GL_BLEND);
 
   const Light* sun = Light::Sun();
-  SceneBlock scene = SceneBlock::For(view, sun);
-  const Lighting lighting{.shadows = ShadowsOf(sun), .lamps = static_cast<int>(scene.eye.w), .probes = withProbes};
+  SceneBlock scene = SceneBlock::For(view, sun, lamps_);
+  const Lighting lighting{.shadows = ShadowsOf(sun), .lamps = lamps_, .probes = withProbes};
   if (lighting.shadows != LightShadows::None) (shadows_ ? *shadows_ : shadows_.emplace()).Draw(view, *sun, scene);
   Fill(GL_UNIFORM_BUFFER, sceneBlock_, std::span(&scene, 1));
   glBindBufferBase(GL_UNIFORM_BUFFER, kSceneBlock, sceneBlock_);

@@ -33,6 +33,7 @@ private:
   DrawList list_;
   std::vector<CanvasDrawing> canvases_;
   std::vector<const Camera*> cameras_;
+  std::vector<Lamp> lamps_;
   Handle<Material> effectProperties_ = CreateAsset<Material>();
 };
 

@@ -13,7 +13,6 @@ const std::string_view kSceneSource = R"(
 layout(std140) uniform Scene {
   mat4 worldToClip, worldToShadow;
   vec4 eye, toSun, sunLight, shadowTexel, skyLight, groundLight, horizonColor, zenithColor, glowColor, fogRamp;
-  vec4 lampPlaces[8], lampLights[8];
 };
 
 // Close to the sRGB curves, at a fraction of the cost of pow.
@@ -50,13 +49,14 @@ Vector2 Ramp(float start, float end) {
 Vector3 LightOf(const Light& light) { return Rgb(ToLinear(light.color)) * std::max(light.intensity, 0.f); }
 
 /// Keeps the lamps nearest to the eye. One about to give up its place fades, so that none is seen to switch off.
-void ChooseLamps(SceneBlock& block, const View& view, const Light* sun, const Vector3& daylight) {
-  struct Lamp {
+void ChooseLamps(std::vector<Lamp>& chosen, const SceneBlock& block, const View& view, const Light* sun,
+                 const Vector3& daylight) {
+  struct Candidate {
     float distance;
     Vector4 place;
     Vector3 light;
   };
-  static std::vector<Lamp> lamps;
+  static std::vector<Candidate> lamps;
   lamps.clear();
 
   const Frustum frustum(block.worldToClip);
@@ -71,22 +71,29 @@ void ChooseLamps(SceneBlock& block, const View& view, const Light* sun, const Ve
           {Distance(place, view.position) - light->range, {place, 1 / (light->range * light->range)}, LightOf(*light)});
     }
   }
-  std::sort(lamps.begin(), lamps.end(), [](const Lamp& a, const Lamp& b) { return a.distance < b.distance; });
+  std::sort(lamps.begin(), lamps.end(), [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
 
   constexpr float kFadeDistance = 4;
   const size_t count = std::min<size_t>(lamps.size(), SceneBlock::kMaxLamps);
+  chosen.clear();
   for (size_t i = 0; i < count; ++i) {
     const bool contested = count < lamps.size() && i >= count / 2;
     const float fade = contested ? Clamp01((lamps[count].distance - lamps[i].distance) / kFadeDistance) : 1;
-    block.lampPlaces[i] = lamps[i].place;
-    block.lampLights[i] = {lamps[i].light * fade, 0};
+    chosen.push_back({lamps[i].place, {lamps[i].light * fade, 0}});
   }
-  block.eye.w = static_cast<float>(count);
 }
 
 }  // namespace
 
-SceneBlock SceneBlock::For(const View& view, const Light* sun) {
+bool Lamp::Reaches(const Bounds& bounds) const {
+  // The margin covers the rounding of the places that the shader works out for its pixels.
+  constexpr float kMargin = 0.05f;
+  const Vector3 center(place);
+  const Bounds around = Grown(bounds, kMargin);
+  return place.w == 0 || LengthSquared(around.ClosestPoint(center) - center) * place.w < 1;
+}
+
+SceneBlock SceneBlock::For(const View& view, const Light* sun, std::vector<Lamp>& lamps) {
   const RenderSettings& settings = RenderSettings::Current();
   const Color tint = settings.DaylightTint();
   const Vector3 daylight = Rgb(ToLinear(tint));
@@ -107,7 +114,7 @@ SceneBlock SceneBlock::For(const View& view, const Light* sun) {
   // Things melt into the sky before the far plane can cut them.
   block.fogRamp = {settings.fog ? Ramp(settings.fogStart, settings.fogEnd) : Vector2(),
                    view.sky ? Ramp(view.farPlane * 0.7f, view.farPlane) : Vector2()};
-  ChooseLamps(block, view, sun, daylight);
+  ChooseLamps(lamps, block, view, sun, daylight);
   return block;
 }
 

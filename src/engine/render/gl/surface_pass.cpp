@@ -19,18 +19,16 @@ SurfacePass::Variant::Variant(std::string_view macros)
       textureScale(program.Uniform("uTextureScale")),
       smoothnessAndMetallic(program.Uniform("uSmoothnessAndMetallic")),
       alphaCutoff(program.Uniform("uAlphaCutoff")),
-      fog(program.Uniform("uFog")) {}
+      fog(program.Uniform("uFog")),
+      lampPlaces(program.Uniform("uLampPlaces")),
+      lampLights(program.Uniform("uLampLights")) {}
 
-const SurfacePass::Variant& SurfacePass::VariantFor(const SurfaceState& state, const Lighting& lighting) {
-  // A loop of fixed length is much the faster; its few lengths keep a muzzle flash from compiling a shader each time.
-  const int lamps = state.lit ? lighting.lamps : 0;
+const SurfacePass::Variant& SurfacePass::VariantFor(const SurfaceState& state, const Lighting& lighting, int lamps) {
   const std::pair<std::string_view, bool> features[] = {
       {"DEPTH_ONLY", lighting.depthOnly},
       {"LIT", state.lit},
       {"SHADOWS", state.lit && lighting.shadows != LightShadows::None},
       {"SOFT_SHADOWS", state.lit && lighting.shadows == LightShadows::Soft},
-      {"LAMPS 4", lamps > 0 && lamps <= 4},
-      {"LAMPS 8", lamps > 4},
       {"DOUBLE_SIDED", state.lit && state.doubleSided},
       {"GLOSSY", state.smoothness > 0},
       {"PROBE", state.probe && lighting.probes},
@@ -42,15 +40,30 @@ const SurfacePass::Variant& SurfacePass::VariantFor(const SurfaceState& state, c
       {"BLENDED", state.blend == BlendMode::Alpha},
       {"ADDITIVE", state.blend == BlendMode::Additive},
   };
+  // The lamps' loop has a fixed length, which is much the faster. There are only as many lengths as lamps a view may
+  // have, so a muzzle flash compiles none of them more than once.
   uint32_t key = 0;
   for (const auto& [macro, on] : features) key = key << 1 | on;
+  key = key << 4 | static_cast<uint32_t>(lamps);
   if (const auto known = variants_.find(key); known != variants_.end()) return known->second;
 
   std::string macros = fmt::format("#define BONES_PER_ROW {}\n", kBonesPerRow);
+  if (lamps > 0) macros += fmt::format("#define LAMPS {}\n", lamps);
   for (const auto& [macro, on] : features) {
     if (on) macros += fmt::format("#define {}\n", macro);
   }
   return variants_.try_emplace(key, macros).first->second;
+}
+
+int SurfacePass::GatherLamps(const DrawBatch& batch, const Lighting& lighting) {
+  if (!batch.state.lit) return 0;
+  int count = 0;
+  for (const Lamp& lamp : lighting.lamps) {
+    if (!lamp.Reaches(batch.bounds)) continue;
+    lampPlaces_[count] = lamp.place;
+    lampLights_[count++] = lamp.light;
+  }
+  return count;
 }
 
 void SurfacePass::Prepare(DrawList& list) {
@@ -90,7 +103,8 @@ void SurfacePass::Draw(std::span<const DrawBatch> batches, const Lighting& light
   BindTexture(kBoneUnit, GL_TEXTURE_2D, bones_);
   for (const DrawBatch& batch : batches) {
     const SurfaceState& state = batch.state;
-    const Variant& variant = VariantFor(state, lighting);
+    const int lamps = GatherLamps(batch, lighting);
+    const Variant& variant = VariantFor(state, lighting, lamps);
     if (!variant.program.Use()) continue;
 
     if (state.mesh) {
@@ -105,6 +119,10 @@ void SurfacePass::Draw(std::span<const DrawBatch> batches, const Lighting& light
     glUniform2f(variant.smoothnessAndMetallic, state.smoothness, state.metallic);
     glUniform1f(variant.alphaCutoff, state.alphaCutoff);
     glUniform1f(variant.fog, state.fog ? 1 : 0);
+    if (lamps > 0) {
+      glUniform4fv(variant.lampPlaces, lamps, &lampPlaces_[0].x);
+      glUniform4fv(variant.lampLights, lamps, &lampLights_[0].x);
+    }
     SetEnabled(GL_CULL_FACE, !state.doubleSided);
     glFrontFace(state.mirrored ? GL_CCW : GL_CW);
     DrawTriangles(batch.range.firstIndex, batch.range.indexCount, batch.instanceCount);

@@ -76,6 +76,9 @@ uniform mediump samplerCube uProbe;
 uniform vec2 uSmoothnessAndMetallic;
 uniform float uAlphaCutoff;
 uniform float uFog;
+#ifdef LAMPS
+uniform vec4 uLampPlaces[LAMPS], uLampLights[LAMPS];  // As `Lamp` has them.
+#endif
 
 in vec3 vFromEye, vNormal, vLocal;
 in vec4 vColor, vShadow;
@@ -115,13 +118,13 @@ vec3 Lamplight(vec3 normal) {
 #ifdef LAMPS
   vec3 world = vFromEye + eye.xyz;
   for (int i = 0; i < LAMPS; ++i) {
-    vec3 toLamp = lampPlaces[i].xyz - world;
+    vec3 toLamp = uLampPlaces[i].xyz - world;
     float distanceSquared = dot(toLamp, toLamp) + 1e-4;
-    float reach = max(1.0 - distanceSquared * lampPlaces[i].w, 0.0);
+    float reach = max(1.0 - distanceSquared * uLampPlaces[i].w, 0.0);
     reach *= reach;
     // A little of a lamp's light wraps round, as it would after bouncing.
     float facing = max(dot(normal, toLamp) * inversesqrt(distanceSquared) * 0.75 + 0.25, 0.0);
-    light += lampLights[i].rgb * (reach * reach * facing);
+    light += uLampLights[i].rgb * (reach * reach * facing);
   }
 #endif
   return light;
