@@ -28,8 +28,12 @@ struct HelperGlobalVariable : BaseHelperVariable {
 
   /// Null for an unknown name. It is looked up once, and then remembered until the store is reset.
   Variable* Find() const {
-    const bool same = generation_ == GlobalVariablesManager::Generation() && SameText(found_->name, name);
-    return same ? found_ : FindAgain();
+    Variable* remembered = Remembered();
+    return remembered ? remembered : FindAgain();
+  }
+  /// What `Find` gave last, while it is still the variable of that name; null when it has to look again.
+  Variable* Remembered() const {
+    return generation_ == GlobalVariablesManager::Generation() && SameText(found_->name, name) ? found_ : nullptr;
   }
   /// For whoever has written to what `Find` gave.
   void RaiseChange() const { onChange_->Raise(name); }
@@ -46,9 +50,11 @@ private:
       std::memcpy(&value, text.data() + at, sizeof value);
       return value;
     };
-    for (size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t)) {
+    size_t at = 0;
+    do {
       if (word(a, at) != word(b, at)) return false;
-    }
+      at += sizeof(std::uint64_t);
+    } while (at + sizeof(std::uint64_t) < size);
     return word(a, size - sizeof(std::uint64_t)) == word(b, size - sizeof(std::uint64_t));  // Overlaps the one before.
   }
 
