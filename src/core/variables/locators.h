@@ -44,7 +44,12 @@ private:
   static bool SameText(std::string_view a, std::string_view b) {
     const size_t size = a.size();
     if (size != b.size()) return false;
-    if (size < sizeof(std::uint64_t)) return a == b;
+    if (size < sizeof(std::uint64_t)) {
+      for (size_t at = 0; at < size; ++at) {
+        if (a[at] != b[at]) return false;
+      }
+      return true;
+    }
     const auto word = [](std::string_view text, size_t at) {
       std::uint64_t value;
       std::memcpy(&value, text.data() + at, sizeof value);
