@@ -36,11 +36,11 @@ Wait Seconds(float gameSeconds) {
   return Until([end] { return !(Time::PreciseNow() < end); }).NotBefore(end);
 }
 
-void WakeSleepers() { *Scheduler::Tasks::woken = true; }
-
 Wait RealSeconds(float seconds) {
   return Until([end = Time::PreciseRealNow() + seconds] { return !(Time::PreciseRealNow() < end); });
 }
+
+void WakeSleepers() { *Scheduler::Tasks::woken = true; }
 
 Routine::~Routine() {
   if (promise_) promise_->Frame().destroy();
