@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "core/actions/parameters.h"
 #include "engine/scene/transform.h"
 
@@ -46,12 +48,17 @@ public:
 /// An action whose routine watches `forceStop`, which it clears as it begins.
 class StoppableAction : public IAction {
 public:
-  void Stop() override { forceStop = true; }
+  void Stop() override {
+    forceStop = true;
+    WakeSleepers();
+  }
 
 protected:
   /// Until more than `seconds` of game time have gone by.
   Wait WaitUnlessStopped(float seconds) const {
-    return Until([this, end = Time::PreciseNow() + seconds] { return Time::PreciseNow() > end || forceStop; });
+    const double end = Time::PreciseNow() + seconds;
+    return Until([this, end] { return Time::PreciseNow() > end || forceStop; })
+        .NotBefore(std::nextafter(end, std::numeric_limits<double>::infinity()));
   }
 
   bool forceStop = false;

@@ -33,14 +33,18 @@ template <class Operation>
 class VariableOperation : public ActionVariableOperationBase {
 public:
   bool InstantExecute(const ActionContext& context) final {
-    // Counting in a global number is the commonest step of all, so that is done in place.
-    Variable* global = variable.variableType == VarType::GlobalVariable ? variable.global.Find() : nullptr;
-    if (global && global->type == DataType::Number) {
-      global->varNum.value = Operation()(global->varNum.value, value);
-      variable.global.RaiseChange();
-    } else {
-      variable.Set(Operation()(ReadNumber(variable, context.target), value), context.target);
-    }
+    // Counting in a global number is the commonest step of all, so that is done in place once the number has been
+    // found; all else, its first time too, goes the general way, out of line.
+    Variable* global = variable.variableType == VarType::GlobalVariable ? variable.global.Remembered() : nullptr;
+    if (!global || global->type != DataType::Number) return Combine(context.target);
+    global->varNum.value = Operation()(global->varNum.value, value);
+    variable.global.RaiseChange();
+    return true;
+  }
+
+private:
+  [[gnu::noinline]] bool Combine(Handle<GameObject> invoker) const {
+    variable.Set(Operation()(ReadNumber(variable, invoker), value), invoker);
     return true;
   }
 };

@@ -28,8 +28,12 @@ struct HelperGlobalVariable : BaseHelperVariable {
 
   /// Null for an unknown name. It is looked up once, and then remembered until the store is reset.
   Variable* Find() const {
-    const bool same = generation_ == GlobalVariablesManager::Generation() && SameText(found_->name, name);
-    return same ? found_ : FindAgain();
+    Variable* remembered = Remembered();
+    return remembered ? remembered : FindAgain();
+  }
+  /// What `Find` gave last, while it is still the variable of that name; null when it has to look again.
+  Variable* Remembered() const {
+    return generation_ == GlobalVariablesManager::Generation() && SameText(found_->name, name) ? found_ : nullptr;
   }
   /// For whoever has written to what `Find` gave.
   void RaiseChange() const { onChange_->Raise(name); }
@@ -40,15 +44,22 @@ private:
   static bool SameText(std::string_view a, std::string_view b) {
     const size_t size = a.size();
     if (size != b.size()) return false;
-    if (size < sizeof(std::uint64_t)) return a == b;
+    if (size < sizeof(std::uint64_t)) {
+      for (size_t at = 0; at < size; ++at) {
+        if (a[at] != b[at]) return false;
+      }
+      return true;
+    }
     const auto word = [](std::string_view text, size_t at) {
       std::uint64_t value;
       std::memcpy(&value, text.data() + at, sizeof value);
       return value;
     };
-    for (size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t)) {
+    size_t at = 0;
+    do {
       if (word(a, at) != word(b, at)) return false;
-    }
+      at += sizeof(std::uint64_t);
+    } while (at + sizeof(std::uint64_t) < size);
     return word(a, size - sizeof(std::uint64_t)) == word(b, size - sizeof(std::uint64_t));  // Overlaps the one before.
   }
 

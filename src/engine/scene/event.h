@@ -67,10 +67,15 @@ public:
   }
 
   void Raise(Args... args) const {
-    if (WasListenedTo()) Dispatch([&](Listener& listener) { static_cast<Typed&>(listener).Hear(args...); });
+    if (WasListenedTo()) Announce(std::forward<Args>(args)...);
   }
 
 private:
+  // Out of line, so that raising an event that nobody heard costs only the test.
+  [[gnu::noinline]] void Announce(Args... args) const {
+    Dispatch([&](Listener& listener) { static_cast<Typed&>(listener).Hear(args...); });
+  }
+
   struct Typed : Listener {
     virtual void Hear(Args&... args) = 0;
   };

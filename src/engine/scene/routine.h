@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstddef>
+#include <limits>
 #include <new>
 #include <optional>
 
@@ -25,10 +26,23 @@ public:
 
   bool IsOver() const { return !isOver_ || isOver_(test_); }
 
+  /// Leaves the test untried while game time is below `gameTime`, the earliest at which the clock alone lets it pass,
+  /// so that a frame passes over the routine without reading it. Whoever changes anything else that the test reads
+  /// calls `WakeSleepers`.
+  Wait& NotBefore(double gameTime) {
+    notBefore_ = gameTime;
+    return *this;
+  }
+  double NotBefore() const { return notBefore_; }
+
 private:
   bool (*isOver_)(const void*) = nullptr;
   alignas(8) std::byte test_[48] = {};
+  double notBefore_ = -std::numeric_limits<double>::infinity();
 };
+
+/// Has every routine that waits with `NotBefore` tested at the next step, and at the rest of the step under way.
+void WakeSleepers();
 
 /// `co_yield Until([&] { return door->isOpen; });`
 template <class Test>

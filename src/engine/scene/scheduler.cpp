@@ -24,16 +24,23 @@ struct Scheduler::Task {
 struct Scheduler::Tasks {
   /// In the order of their ids. A deque, since a task starts others while it is being referred to.
   static inline PerRun<std::deque<Task>> all;
+  /// Beside each task, the game time before which its wait is not tried. A step reads only this of a sleeping task.
+  static inline PerRun<std::vector<double>> wakeTimes;
+  /// Since the last step, or during the step under way.
+  static inline PerRun<bool> anyEnded, woken;
   static inline std::uint64_t lastId = 0;
 };
 
 Wait Seconds(float gameSeconds) {
-  return Until([end = Time::PreciseNow() + gameSeconds] { return !(Time::PreciseNow() < end); });
+  const double end = Time::PreciseNow() + gameSeconds;
+  return Until([end] { return !(Time::PreciseNow() < end); }).NotBefore(end);
 }
 
 Wait RealSeconds(float seconds) {
   return Until([end = Time::PreciseRealNow() + seconds] { return !(Time::PreciseRealNow() < end); });
 }
+
+void WakeSleepers() { *Scheduler::Tasks::woken = true; }
 
 Routine::~Routine() {
   if (promise_) promise_->Frame().destroy();
@@ -64,11 +71,14 @@ Scheduler::Task* Scheduler::Find(RoutineHandle handle) {
 RoutineHandle Scheduler::Start(Component& host, Routine routine, TaskKind kind) {
   const DepthGuard guard("routines");
   if (!guard || !routine.promise_) return {};
+  const size_t index = Tasks::all->size();
   Task& task = Tasks::all->emplace_back(Task{.host = &host, .kind = kind, .id = ++Tasks::lastId});
+  Tasks::wakeTimes->push_back(0);
   task.innermost = routine.promise_;
   task.outermost = std::move(routine);
   ++host.taskCount_;
   Advance(task);
+  (*Tasks::wakeTimes)[index] = task.wait.NotBefore();
   return RoutineHandle(task.id);
 }
 
@@ -102,6 +112,7 @@ void Scheduler::Advance(Task& task) {
 void Scheduler::Stop(Task& task) {
   if (!task.host) return;
   --std::exchange(task.host, nullptr)->taskCount_;
+  *Tasks::anyEnded = true;
   if (!task.executing) task.outermost = {};
 }
 
@@ -114,22 +125,33 @@ void Scheduler::StopAll(Component& host, TaskKind kind) {
 
 void Scheduler::Step() {
   std::deque<Task>& tasks = *Tasks::all;
+  std::vector<double>& wakeTimes = *Tasks::wakeTimes;
   const int frame = Time::Frame();
-  bool anyEnded = false;
-  auto cursor = tasks.begin();
+  const double now = Time::PreciseNow();
+  // A wake before this step has every task tried in it; one during it, those that come later and all in the next.
+  const bool woken = std::exchange(*Tasks::woken, false);
   for (size_t i = 0, end = tasks.size(); i < end; ++i) {
-    Task& task = *cursor;
-    // Starting a task, which is all that adds one, leaves references to the others good, but not iterators.
-    const std::uint64_t lastStarted = Tasks::lastId;
-    if (task.host && task.waitingSince != frame) {
-      bool isOver = false;
-      if (!Guarded(*task.host, [&] { isOver = task.wait.IsOver(); })) Stop(task);
-      if (isOver) Advance(task);
-    }
-    anyEnded |= !task.host;
-    cursor = Tasks::lastId == lastStarted ? cursor + 1 : tasks.begin() + static_cast<std::ptrdiff_t>(i + 1);
+    if (now < wakeTimes[i] && !woken && !*Tasks::woken) continue;
+    Task& task = tasks[i];
+    if (!task.host || task.waitingSince == frame) continue;
+    bool isOver = false;
+    if (!Guarded(*task.host, [&] { isOver = task.wait.IsOver(); })) Stop(task);
+    if (!isOver) continue;
+    Advance(task);
+    wakeTimes[i] = task.wait.NotBefore();
   }
-  if (anyEnded) std::erase_if(tasks, [](const Task& task) { return !task.host; });
+  if (!std::exchange(*Tasks::anyEnded, false)) return;
+  size_t kept = 0;
+  for (size_t i = 0; i < tasks.size(); ++i) {
+    if (!tasks[i].host) continue;
+    if (kept != i) {
+      tasks[kept] = std::move(tasks[i]);
+      wakeTimes[kept] = wakeTimes[i];
+    }
+    ++kept;
+  }
+  tasks.resize(kept);
+  wakeTimes.resize(kept);
 }
 
 }  // namespace quorvel

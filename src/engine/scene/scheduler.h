@@ -18,6 +18,7 @@ public:
 
 private:
   friend class RoutineHandle;
+  friend void WakeSleepers();
   struct Task;
   struct Tasks;
 

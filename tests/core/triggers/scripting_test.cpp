@@ -123,6 +123,29 @@ TEST_F(ScriptingTest, ADestroyedBlockingListLetsGoAtOnceAndOnlyOnce) {
   EXPECT_FALSE(Actions::IsBlockingActionRunning());
 }
 
+TEST_F(ScriptingTest, AStoppedWaitEndsInTheStepThatStopsItOrTheNext) {
+  const std::string forever = R"({"$type": "ActionWait", "waitTime": 1e9})";
+  const auto stop = [](std::string_view id) {
+    return fmt::format(R"({{"$type": "ActionCancelActions", "actions": "#{}", "stopImmidiately": true}})", id);
+  };
+  LoadScene(ListObject("Early", forever, R"(, "$id": "early")") + "," +
+            ListObject("Stopper", wait + "," + stop("early") + "," + stop("late")) + "," +
+            ListObject("Late", forever, R"(, "$id": "late")"));
+  for (const char* name : {"Early", "Stopper", "Late"}) {
+    Actions& actions = Find<Actions>(name);
+    actions.onFinish.Listen([name] { trail += name; });
+    actions.Execute();
+  }
+  // The waits are tested in the order in which the lists started: the later one hears the stop in the same frame,
+  // the earlier one in the next, and each list ends a frame after its wait.
+  ASSERT_TRUE(StepUntil([] { return !trail.empty(); }, 120));
+  EXPECT_EQ(trail, "Stopper");
+  Step();
+  EXPECT_EQ(trail, "StopperLate");
+  Step();
+  EXPECT_EQ(trail, "StopperLateEarly");
+}
+
 TEST_F(ScriptingTest, ListsThatStartEachOtherWithoutEndStopWithOneError) {
   const std::string again = R"({"target": "#loop", "call": "Actions.Execute"})";
   LoadScene(ListObject("Loop", "", fmt::format(R"(, "$id": "loop", "onFinish": [{0}, {0}])", again)));
