@@ -62,9 +62,9 @@ private:
 
 // The walk's steps are inline, since a tick takes each of them for every node.
 
-inline Node::Return Node::Execute(Behavior& agent) const {
+inline Node::Return Node::Execute(Handle<GameObject> invoker, Behavior& agent) const {
   const DepthGuard guard(kWhatNests);
-  const Return result = guard ? UpdateNode(agent) : Return::Fail;
+  const Return result = guard ? UpdateNode(invoker, agent) : Return::Fail;
   return agent.RecordOf(*this).state = result;
 }
 
@@ -73,15 +73,15 @@ inline void Node::AbortNode(Behavior& agent) const {
   if (std::exchange(agent.RecordOf(*this).state, Return::None) != Return::None) OnAbort(agent);
 }
 
-inline bool Node::CheckConditions(Behavior& agent) const {
+inline bool Node::CheckConditions(Handle<GameObject> invoker, Behavior& agent) const {
   IConditionsList* conditions = useConditionsList ? prefabConditionsList.Get() : nullptr;
   if (!conditions) return true;
   if (mode == ConditionMode::AllowToComplete && agent.RecordOf(*this).state == Return::Running) return true;
-  return conditions->Check(agent.gameObject());
+  return conditions->Check(invoker);
 }
 
-inline bool Node::PassesOrAborts(Behavior& agent) const {
-  if (CheckConditions(agent)) return true;
+inline bool Node::PassesOrAborts(Handle<GameObject> invoker, Behavior& agent) const {
+  if (CheckConditions(invoker, agent)) return true;
   if (agent.RecordOf(*this).state == Return::Running) AbortNode(agent);
   return false;
 }

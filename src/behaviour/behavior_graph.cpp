@@ -16,8 +16,8 @@ public:
   }
 
 private:
-  Return UpdateNode(Behavior& agent) const override {
-    return behaviorGraph && PassesOrAborts(agent) ? behaviorGraph->Execute(agent) : Return::Fail;
+  Return UpdateNode(Handle<GameObject> invoker, Behavior& agent) const override {
+    return behaviorGraph && PassesOrAborts(invoker, agent) ? behaviorGraph->Execute(agent) : Return::Fail;
   }
 
   void OnAbort(Behavior& agent) const override {
@@ -58,7 +58,7 @@ void BehaviorGraph::OnLoaded(const LoadInfo&) {
 }
 
 Node::Return BehaviorGraph::Execute(Behavior& agent) const {
-  return root ? root->Execute(agent) : Node::Return::Success;
+  return root ? root->Execute(agent.gameObject(), agent) : Node::Return::Success;
 }
 
 void BehaviorGraph::Abort(Behavior& agent) const {

@@ -7,18 +7,18 @@ using Return = Node::Return;
 /// Runs the one child of a `NodeDecorator`, and changes or repeats its result.
 class NodeIDecorator : public Asset {
 public:
-  virtual Return Execute(const Node& node, Behavior& agent) const = 0;
+  virtual Return Execute(const Node& node, Handle<GameObject> invoker, Behavior& agent) const = 0;
 
 protected:
-  static Return RunChild(const Node& node, Behavior& agent) {
-    return node.OnlyOutput() ? node.OnlyOutput()->Execute(agent) : Return::Fail;
+  static Return RunChild(const Node& node, Handle<GameObject> invoker, Behavior& agent) {
+    return node.OnlyOutput() ? node.OnlyOutput()->Execute(invoker, agent) : Return::Fail;
   }
 
   static bool HasEnded(Return result) { return result == Return::Fail || result == Return::Success; }
 
   /// Runs the child anew each time that it ends, until it ends with `last`.
-  static Return RepeatUntil(Return last, const Node& node, Behavior& agent) {
-    const Return result = agent.RecordOf(node).state == last ? last : RunChild(node, agent);
+  static Return RepeatUntil(Return last, const Node& node, Handle<GameObject> invoker, Behavior& agent) {
+    const Return result = agent.RecordOf(node).state == last ? last : RunChild(node, invoker, agent);
     if (result == last) return last;
     if (HasEnded(result)) node.ResetOutputStates(agent, true);
     return Return::Running;
@@ -33,37 +33,37 @@ public:
   static void Describe(TypeBuilder<NodeDecorator>& type) { type.Field("decorator", &NodeDecorator::decorator); }
 
 private:
-  Return UpdateNode(Behavior& agent) const override {
-    return decorator ? decorator->Execute(*this, agent) : Return::Fail;
+  Return UpdateNode(Handle<GameObject> invoker, Behavior& agent) const override {
+    return decorator ? decorator->Execute(*this, invoker, agent) : Return::Fail;
   }
 };
 QUORVEL_REGISTER(NodeDecorator);
 
 class NodeDecoratorFail final : public NodeIDecorator {
-  Return Execute(const Node& node, Behavior& agent) const override {
-    return RunChild(node, agent) == Return::Running ? Return::Running : Return::Fail;
+  Return Execute(const Node& node, Handle<GameObject> invoker, Behavior& agent) const override {
+    return RunChild(node, invoker, agent) == Return::Running ? Return::Running : Return::Fail;
   }
 };
 QUORVEL_REGISTER(NodeDecoratorFail);
 
 class NodeDecoratorSuccess final : public NodeIDecorator {
-  Return Execute(const Node& node, Behavior& agent) const override {
-    return RunChild(node, agent) == Return::Running ? Return::Running : Return::Success;
+  Return Execute(const Node& node, Handle<GameObject> invoker, Behavior& agent) const override {
+    return RunChild(node, invoker, agent) == Return::Running ? Return::Running : Return::Success;
   }
 };
 QUORVEL_REGISTER(NodeDecoratorSuccess);
 
 class NodeDecoratorRunning final : public NodeIDecorator {
-  Return Execute(const Node& node, Behavior& agent) const override {
-    RunChild(node, agent);
+  Return Execute(const Node& node, Handle<GameObject> invoker, Behavior& agent) const override {
+    RunChild(node, invoker, agent);
     return Return::Running;
   }
 };
 QUORVEL_REGISTER(NodeDecoratorRunning);
 
 class NodeDecoratorInvert final : public NodeIDecorator {
-  Return Execute(const Node& node, Behavior& agent) const override {
-    const Return result = RunChild(node, agent);
+  Return Execute(const Node& node, Handle<GameObject> invoker, Behavior& agent) const override {
+    const Return result = RunChild(node, invoker, agent);
     return !HasEnded(result) ? result : result == Return::Fail ? Return::Success : Return::Fail;
   }
 };
@@ -71,9 +71,9 @@ QUORVEL_REGISTER(NodeDecoratorInvert);
 
 /// Once the child has ended, keeps giving that result without running it.
 class NodeDecoratorOnce final : public NodeIDecorator {
-  Return Execute(const Node& node, Behavior& agent) const override {
+  Return Execute(const Node& node, Handle<GameObject> invoker, Behavior& agent) const override {
     if (agent.RecordOf(node).passCount > 0) return agent.RecordOf(node).state;
-    const Return result = RunChild(node, agent);
+    const Return result = RunChild(node, invoker, agent);
     if (!HasEnded(result)) return Return::Running;
     ++agent.RecordOf(node).passCount;
     return result;
@@ -82,12 +82,16 @@ class NodeDecoratorOnce final : public NodeIDecorator {
 QUORVEL_REGISTER(NodeDecoratorOnce);
 
 class NodeDecoratorRepeatWhileFail final : public NodeIDecorator {
-  Return Execute(const Node& node, Behavior& agent) const override { return RepeatUntil(Return::Success, node, agent); }
+  Return Execute(const Node& node, Handle<GameObject> invoker, Behavior& agent) const override {
+    return RepeatUntil(Return::Success, node, invoker, agent);
+  }
 };
 QUORVEL_REGISTER(NodeDecoratorRepeatWhileFail);
 
 class NodeDecoratorRepeatWhileSuccess final : public NodeIDecorator {
-  Return Execute(const Node& node, Behavior& agent) const override { return RepeatUntil(Return::Fail, node, agent); }
+  Return Execute(const Node& node, Handle<GameObject> invoker, Behavior& agent) const override {
+    return RepeatUntil(Return::Fail, node, invoker, agent);
+  }
 };
 QUORVEL_REGISTER(NodeDecoratorRepeatWhileSuccess);
 
@@ -99,9 +103,9 @@ public:
   static void Describe(TypeBuilder<NodeDecoratorRepeater>& type) { type.Field("count", &NodeDecoratorRepeater::count); }
 
 private:
-  Return Execute(const Node& node, Behavior& agent) const override {
+  Return Execute(const Node& node, Handle<GameObject> invoker, Behavior& agent) const override {
     if (count > 0 && agent.RecordOf(node).passCount >= count) return Return::Success;
-    if (HasEnded(RunChild(node, agent))) {
+    if (HasEnded(RunChild(node, invoker, agent))) {
       if (count > 0) ++agent.RecordOf(node).passCount;
       node.ResetOutputStates(agent, true);
     }

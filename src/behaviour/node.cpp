@@ -49,8 +49,8 @@ void Node::ResetOutputStates(Behavior& agent, bool caller) const {
   }
 }
 
-Node::Return NodeRoot::UpdateNode(Behavior& agent) const {
-  return OnlyOutput() ? OnlyOutput()->Execute(agent) : Return::None;
+Node::Return NodeRoot::UpdateNode(Handle<GameObject> invoker, Behavior& agent) const {
+  return OnlyOutput() ? OnlyOutput()->Execute(invoker, agent) : Return::None;
 }
 QUORVEL_REGISTER(NodeRoot);
 

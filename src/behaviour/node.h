@@ -29,8 +29,9 @@ public:
 
   static void Describe(TypeBuilder<Node>& type);
 
-  /// Ticks it, and keeps the result as its state. The agent's object is the invoker. Inline, in `behavior.h`.
-  inline Return Execute(Behavior& agent) const;
+  /// Ticks it, and keeps the result as its state. The invoker is the agent's object, taken once for the whole walk.
+  /// Inline, in `behavior.h`.
+  inline Return Execute(Handle<GameObject> invoker, Behavior& agent) const;
   /// Stops whatever runs in and below it. Nothing for a node whose state is `None`.
   inline void AbortNode(Behavior& agent) const;
   /// Forgets the states in and below it, and the pass counts too, but for that of the `caller`.
@@ -42,12 +43,12 @@ public:
 protected:
   Node();
 
-  virtual Return UpdateNode(Behavior& agent) const = 0;
+  virtual Return UpdateNode(Handle<GameObject> invoker, Behavior& agent) const = 0;
   virtual void OnAbort(Behavior& agent) const;
 
   /// When the conditions fail, a node that was running is aborted.
-  inline bool PassesOrAborts(Behavior& agent) const;
-  inline bool CheckConditions(Behavior& agent) const;
+  inline bool PassesOrAborts(Handle<GameObject> invoker, Behavior& agent) const;
+  inline bool CheckConditions(Handle<GameObject> invoker, Behavior& agent) const;
   /// Null unless it has exactly one.
   const Node* OnlyOutput() const { return outputs.size() == 1 ? outputs[0].Get() : nullptr; }
 
@@ -58,7 +59,7 @@ private:
 };
 
 class NodeRoot final : public Node {
-  Return UpdateNode(Behavior& agent) const override;
+  Return UpdateNode(Handle<GameObject> invoker, Behavior& agent) const override;
 };
 
 }  // namespace quorvel

@@ -15,14 +15,15 @@ private:
   /// Null stands for the order of `outputs`.
   using Order = const std::vector<int>*;
 
-  Return UpdateNode(Behavior& agent) const override {
-    if (!CheckConditions(agent)) return Return::Fail;
-    if (composite == Composite::Selector) return Select(agent, nullptr);
-    if (composite == Composite::Sequence) return RunSequence(agent, nullptr);
-    if (composite == Composite::Parallel) return RunParallel(agent);
+  Return UpdateNode(Handle<GameObject> invoker, Behavior& agent) const override {
+    if (!CheckConditions(invoker, agent)) return Return::Fail;
+    if (composite == Composite::Selector) return Select(invoker, agent, nullptr);
+    if (composite == Composite::Sequence) return RunSequence(invoker, agent, nullptr);
+    if (composite == Composite::Parallel) return RunParallel(invoker, agent);
 
     const Order order = &agent.GetRandomIndexes(*this);
-    const Return result = composite == Composite::RandomSelector ? Select(agent, order) : RunSequence(agent, order);
+    const Return result =
+        composite == Composite::RandomSelector ? Select(invoker, agent, order) : RunSequence(invoker, agent, order);
     if (result == Return::Fail || result == Return::Success) agent.RecordOf(*this).isShuffled = false;
     return result;
   }
@@ -34,10 +35,10 @@ private:
   }
 
   /// The first child that succeeds or runs wins.
-  Return Select(Behavior& agent, Order order) const {
+  Return Select(Handle<GameObject> invoker, Behavior& agent, Order order) const {
     Return result = Return::Success;
     for (size_t position = 0; position < outputs.size(); ++position) {
-      result = Child(order, position).Execute(agent);
+      result = Child(order, position).Execute(invoker, agent);
       if (result != Return::Success && result != Return::Running) continue;
       AbortFrom(position + 1, agent, order);
       break;
@@ -46,10 +47,10 @@ private:
   }
 
   /// Goes on until a child fails or runs.
-  Return RunSequence(Behavior& agent, Order order) const {
+  Return RunSequence(Handle<GameObject> invoker, Behavior& agent, Order order) const {
     Return result = Return::Success;
     for (size_t position = 0; position < outputs.size(); ++position) {
-      result = Child(order, position).Execute(agent);
+      result = Child(order, position).Execute(invoker, agent);
       if (result == Return::Fail) AbortFrom(position, agent, order);
       if (result == Return::Fail || result == Return::Running) break;
     }
@@ -57,10 +58,10 @@ private:
   }
 
   /// Runs until all children have ended, and succeeds if any did.
-  Return RunParallel(Behavior& agent) const {
+  Return RunParallel(Handle<GameObject> invoker, Behavior& agent) const {
     size_t succeeded = 0, failed = 0;
     for (const Handle<Node> output : outputs) {
-      const Return result = output->Execute(agent);
+      const Return result = output->Execute(invoker, agent);
       succeeded += result == Return::Success;
       failed += result == Return::Fail;
     }

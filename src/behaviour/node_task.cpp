@@ -6,8 +6,8 @@ namespace quorvel {
 
 /// A leaf. It runs a copy of its list until that copy has destroyed itself, and then goes on succeeding.
 class NodeTask final : public Node {
-  Return UpdateNode(Behavior& agent) const override {
-    if (!PassesOrAborts(agent)) return Return::Fail;
+  Return UpdateNode(Handle<GameObject> invoker, Behavior& agent) const override {
+    if (!PassesOrAborts(invoker, agent)) return Return::Fail;
     if (!useActionsList || !prefabActionsList) return Return::Success;
 
     const Behavior::NodeState record = agent.RecordOf(*this);

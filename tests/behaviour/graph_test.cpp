@@ -17,7 +17,7 @@ public:
   static void Describe(TypeBuilder<Scripted>& type) { type.Field("script", &Scripted::script); }
 
 private:
-  Return UpdateNode(Behavior&) const override {
+  Return UpdateNode(Handle<GameObject>, Behavior&) const override {
     visits += name;
     const char next = script.front();
     if (script.size() > 1) script.erase(0, 1);

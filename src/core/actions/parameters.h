@@ -11,6 +11,9 @@ class Parameters {
 public:
   Parameters() = default;
 
+  /// For the callers that have none, so that they need not build an empty one at each call.
+  static const Parameters kNone;
+
   template <class... Values>
   static Parameters Of(Values... values) {
     Parameters parameters;
@@ -29,5 +32,7 @@ public:
 private:
   std::shared_ptr<const std::vector<std::any>> values_;
 };
+
+inline constinit const Parameters Parameters::kNone;
 
 }  // namespace quorvel

@@ -24,7 +24,7 @@ public:
   static void Describe(TypeBuilder<IConditionsList>& type);
 
   /// Stops at the first that fails; one that raises an error has failed.
-  bool Check(Handle<GameObject> invoker = {}, const Parameters& parameters = {});
+  bool Check(Handle<GameObject> invoker = {}, const Parameters& parameters = Parameters::kNone);
 };
 
 }  // namespace quorvel
