@@ -53,6 +53,20 @@ void AnimationClip::OnLoaded(const LoadInfo&) {
   std::stable_sort(events.begin(), events.end(), [](auto& a, auto& b) { return a.time < b.time; });
 }
 
+void AnimationClip::ShareKeyTimes() {
+  keyTimes.clear();
+  for (const BoneTrack& track : bones) {
+    for (const std::vector<float>* times : {&track.position.times, &track.rotation.times, &track.scale.times}) {
+      if (keyTimes.empty() && times->size() > 1) keyTimes = *times;
+    }
+  }
+  for (BoneTrack& track : bones) {
+    track.positionShares = !keyTimes.empty() && track.position.times == keyTimes;
+    track.rotationShares = !keyTimes.empty() && track.rotation.times == keyTimes;
+    track.scaleShares = !keyTimes.empty() && track.scale.times == keyTimes;
+  }
+}
+
 float AnimationClip::TimeAt(double phase) const {
   return static_cast<float>((loop ? phase - std::floor(phase) : std::clamp(phase, 0.0, 1.0)) * length);
 }

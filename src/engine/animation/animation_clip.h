@@ -35,6 +35,10 @@ struct BoneTrack {
   Keys<Vector3> position;
   Keys<Quaternion> rotation;
   Keys<Vector3> scale;
+  // Whether each has the clip's `keyTimes`.
+  bool positionShares = false;
+  bool rotationShares = false;
+  bool scaleShares = false;
 };
 
 struct BlendShapeTrack {
@@ -80,6 +84,9 @@ public:
   std::map<std::string, Keys<float>> curves;  ///< Each drives the animator's parameter of its name.
   std::vector<AnimationEvent> events;
   std::vector<BoneTrack> bones;
+  /// The times of the first bone track with more than one key. A baked clip's tracks all have them, so that sampling
+  /// finds its place among them once for all of those tracks.
+  std::vector<float> keyTimes;
   std::vector<BlendShapeTrack> blendShapes;
 
   static void Describe(TypeBuilder<AnimationClip>& type);
@@ -88,6 +95,9 @@ public:
   double PhaseAt(double seconds) const { return seconds / std::max(length, kShortestCycle); }
   /// Seconds into the clip: wrapped when it loops, else held at its ends.
   float TimeAt(double phase) const;
+
+  /// Finds `keyTimes` and the bone tracks that have them, once the bones are read.
+  void ShareKeyTimes();
 
   /// Appends the events that `progress` has passed, each at most once. A clip without weight has none.
   void CollectEvents(const ClipProgress& progress, float weight, std::vector<FiredEvent>& fired) const;

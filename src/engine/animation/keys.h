@@ -39,10 +39,9 @@ struct Keys {
   float End() const { return Empty() ? 0 : times.back(); }
 
   /// There must be a key. A rotation comes out a little short of unit length.
-  T Sample(float time) const {
-    const KeySpan at = FindKeys(times, time);
-    return values[at.from] * (1 - at.fraction) + values[at.to] * at.fraction;
-  }
+  T Sample(float time) const { return At(FindKeys(times, time)); }
+  /// `at` was found among these times, or among others equal to them.
+  T At(const KeySpan& at) const { return values[at.from] * (1 - at.fraction) + values[at.to] * at.fraction; }
 };
 
 }  // namespace quorvel

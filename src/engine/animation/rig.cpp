@@ -145,6 +145,8 @@ void Rig::Sample(int index, double phase, Pose& pose) const {
   const BoundClip& bound = clips_[index];
   const AnimationClip& clip = *bound.clip;
   const float time = clip.TimeAt(phase);
+  const KeySpan shared = clip.keyTimes.empty() ? KeySpan{} : FindKeys(clip.keyTimes, time);
+  const auto sample = [&](const auto& keys, bool shares) { return shares ? keys.At(shared) : keys.Sample(time); };
   pose = rest_;
   for (size_t i = 0; i < bound.bones.size(); ++i) {
     const int slot = bound.bones[i];
@@ -152,14 +154,14 @@ void Rig::Sample(int index, double phase, Pose& pose) const {
     const BoneTrack& track = clip.bones[i];
     BonePose& bone = pose.bones[slot];
     if (!track.rotation.Empty()) {
-      bone.rotation = track.rotation.Sample(time);
+      bone.rotation = sample(track.rotation, track.rotationShares);
       if (track.humanBone && bones_[slot].turned) bone.rotation = bones_[slot].turned->LocalRotation(bone.rotation);
     }
     if (!track.position.Empty()) {
-      bone.position = track.position.Sample(time);
+      bone.position = sample(track.position, track.positionShares);
       if (track.humanBone) bone.position = skeleton_.HipsPosition(bone.position);
     }
-    if (!track.scale.Empty()) bone.scale = track.scale.Sample(time);
+    if (!track.scale.Empty()) bone.scale = sample(track.scale, track.scaleShares);
   }
   auto curveSlot = bound.curves.begin();
   for (const auto& [name, keys] : clip.curves) pose.curves[*curveSlot++] = keys.Sample(time);

@@ -146,6 +146,7 @@ void ReadClip(const GltfFile& file, const tinygltf::Animation& source, std::span
     if (skeleton.IsHuman()) Generalize(track, skeleton);
     clip.bones.push_back(std::move(track));
   }
+  clip.ShareKeyTimes();
   ReadExtras(ToJson(source.extras), clip);
 }
 

@@ -95,6 +95,18 @@ TEST_F(NavigationTest, TheMeshLiesOnTheGroundAndKeepsOutOfSolids) {
   EXPECT_FALSE(agent.HasPath());
 }
 
+TEST_F(NavigationTest, ThePointThatACrowdAsksForAgainFollowsTheMeshAsItChanges) {
+  AddFloor();
+  const Vector3 point(0.3f, 0, 0.2f);
+  for (int asked = 0; asked < 2; ++asked) ASSERT_TRUE(Near(*NavMesh::SamplePosition(point, 0.05f), point, 1e-3f));
+  GameObject& box = AddBox({0, 1, 0}, {2, 2, 2});
+  EXPECT_FALSE(NavMesh::SamplePosition(point, 0.05f));
+  Step();
+  EXPECT_FALSE(NavMesh::SamplePosition(point, 0.05f));
+  box.SetActive(false);
+  EXPECT_TRUE(NavMesh::SamplePosition(point, 0.05f));
+}
+
 TEST_F(NavigationTest, TakesStairsAndLinksButNotLedges) {
   AddFloor();
   AddStairs(8, 0.25f, 0.35f);

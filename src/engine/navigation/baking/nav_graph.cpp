@@ -26,6 +26,7 @@ NavGraph::NavGraph(float tileSize)
 NavGraph::~NavGraph() = default;
 
 void NavGraph::Replace(TileIndex tile, TileData data) {
+  lastNearest_.reset();
   mesh_->removeTile(mesh_->getTileRefAt(tile.x, tile.z, 0), nullptr, nullptr);
   if (!data.bytes) return;
   const bool fits = reinterpret_cast<const dtMeshHeader*>(data.bytes)->polyCount <= kMaxPolygonsPerTile;
@@ -36,9 +37,11 @@ void NavGraph::Replace(TileIndex tile, TileData data) {
 
 std::optional<NavGraph::Place> NavGraph::Nearest(const Vector3& point, const Vector3& reach) const {
   if (!(Length(point) < kFarthestPoint)) return std::nullopt;
+  if (lastNearest_ && lastNearest_->point == point && lastNearest_->reach == reach) return lastNearest_->found;
   Place place;
   query_->findNearestPoly(&point.x, &reach.x, Filter(), &place.polygon, &place.point.x);
-  return place.polygon ? std::optional(place) : std::nullopt;
+  lastNearest_ = {point, reach, place.polygon ? std::optional(place) : std::nullopt};
+  return lastNearest_->found;
 }
 
 NavGraph::Route NavGraph::FindRoute(const Place& from, const Place& to) {

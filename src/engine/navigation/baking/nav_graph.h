@@ -41,7 +41,8 @@ public:
 
   void Replace(TileIndex tile, TileData data);
 
-  /// Looks within a box of half-size `reach`.
+  /// Looks within a box of half-size `reach`. A crowd that chases one point asks for it again and again, so the last
+  /// answer is kept until the polygons change.
   std::optional<Place> Nearest(const Vector3& point, const Vector3& reach) const;
   Route FindRoute(const Place& from, const Place& to);
   /// Where the shortest line through `polygons` bends, with both ends. Good until the next call.
@@ -55,6 +56,12 @@ private:
   std::unique_ptr<dtNavMesh> mesh_;
   std::unique_ptr<dtNavMeshQuery> query_;
   std::unique_ptr<dtQueryFilter> filter_;
+  struct NearestQuery {
+    Vector3 point, reach;
+    std::optional<Place> found;
+  };
+
+  mutable std::optional<NearestQuery> lastNearest_;
   std::array<Polygon, kMaxRouteLength> route_{};
   std::array<Vector3, kMaxRouteLength> corners_;
 };
