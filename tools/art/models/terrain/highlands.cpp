@@ -154,7 +154,9 @@ Models HighlandsGround() {
       .high = {100, 120},
       .height = Height,
       .cell = 1.25f,
-      .chunk = 40,
+      // Large nodes on a grid that makes the colliders of Ground.json (x -60 to 60, z from -40) whole nodes.
+      .chunk = 60,
+      .chunkCorner = Vector2{-60, -40},
       .turf = 0x72a548,
       .patches = 0x98bb52,
       .uplands = 0x6c9a56,
@@ -174,7 +176,11 @@ Models HighlandsGround() {
           {{{-24, 81}, {-20, 83.5f}, {-13, 84}}, 1.8f, kPath},
           {{{0, 84}, {6, 82}, {8, 76}, {8, 50}}, 2.2f, kPath},
           {{{8, 47}}, 8, Mix(kPath, kStoneLight, 0.6f)}}};
-  return {BuildGround("Terrain/Highlands", terrain), BuildScenery("Terrain/HighlandsScenery", terrain, Scenery())};
+  // The scenery does not collide, so its nodes need not follow that grid.
+  Terrain scenery = terrain;
+  scenery.chunk = 50;
+  scenery.chunkCorner.reset();
+  return {BuildGround("Terrain/Highlands", terrain), BuildScenery("Terrain/HighlandsScenery", scenery, Scenery())};
 }
 
 }  // namespace quorvel::art

@@ -12,7 +12,10 @@ constexpr float kJitter = 0.28f;
 /// Gathers shapes into one node for each square of the map.
 class Chunks {
 public:
-  Chunks(Vector2 origin, float size) : origin_(origin), size_(size) {}
+  explicit Chunks(const Terrain& terrain) : size_(terrain.chunk) {
+    const Vector2 corner = terrain.chunkCorner.value_or(terrain.low);
+    origin_ = corner - glm::ceil((corner - terrain.low) / size_) * size_;
+  }
 
   Shape& At(Vector2 place) {
     const glm::ivec2 square((place - origin_) / size_);
@@ -67,7 +70,7 @@ bool Suits(const Terrain& terrain, const Scatter& scatter, Vector2 place) {
 }  // namespace
 
 Model BuildGround(std::string path, const Terrain& terrain) {
-  Chunks chunks(terrain.low, terrain.chunk);
+  Chunks chunks(terrain);
   const glm::ivec2 cells((terrain.high - terrain.low) / terrain.cell);
   for (int row = 0; row < cells.y; ++row) {
     for (int column = 0; column < cells.x; ++column) {
@@ -88,7 +91,7 @@ Model BuildGround(std::string path, const Terrain& terrain) {
 }
 
 Model BuildScenery(std::string path, const Terrain& terrain, const std::vector<Scatter>& scatters) {
-  Chunks chunks(terrain.low, terrain.chunk);
+  Chunks chunks(terrain);
   int seed = 0;
   for (const Scatter& scatter : scatters) {
     Dice dice(++seed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "art/models/kit/model.h"
 
@@ -19,6 +20,8 @@ struct Terrain {
   std::function<float(Vector2)> height;
   float cell = 1.5f;  ///< Metres between vertices.
   float chunk = 36;   ///< Metres along the side of a node, which is what the renderer culls.
+  /// A place where four nodes meet, `low` if none; the nodes along the edges of the map are cut short.
+  std::optional<Vector2> chunkCorner;
   Paint turf = kGrass, patches = kLeafLight, uplands = kMoss, rock = kStone;
   float uplandHeight = 12;  ///< The turf has turned wholly to `uplands` here.
   float snowHeight = 1000;
