@@ -43,7 +43,7 @@ public:
 
   void Term(FormulaTerm& term) {
     if (!term.expression || std::any_of(term.calls.begin(), term.calls.end(), ReadsVariable)) {
-      steps_.push_back({Code::Spelled, 0, nullptr, &term});
+      steps_.push_back({Code::Spelled, Then::Nothing, 0, nullptr, &term});
       return Spelled(term);
     }
     using enum Expression::Operation;
@@ -53,17 +53,17 @@ public:
         case Number: Emit(Code::Number, step.number); break;
         case Argument: call(); break;
         case Negate: Emit(Code::Negate); break;
-        case Add: Emit(Code::Add); break;
+        case Add: EmitSwapped(Code::Add, Code::AddNumber, Then::AddNumber); break;
         case Subtract: Emit(Code::Subtract); break;
-        case Multiply: Emit(Code::Multiply); break;
+        case Multiply: EmitSwapped(Code::Multiply, Code::MultiplyNumber, Then::MultiplyNumber); break;
         case Divide: Emit(Code::Divide); break;
-        case AddNumber: Emit(Code::AddNumber, step.number); break;
-        case SubtractNumber: Emit(Code::SubtractNumber, step.number); break;
-        case MultiplyNumber: Emit(Code::MultiplyNumber, step.number); break;
-        case DivideNumber: Emit(Code::DivideNumber, step.number); break;
-        case AddArgument: call(), Emit(Code::Add); break;
+        case AddNumber: EmitNumber(Code::AddNumber, Then::AddNumber, step.number); break;
+        case SubtractNumber: EmitNumber(Code::SubtractNumber, Then::SubtractNumber, step.number); break;
+        case MultiplyNumber: EmitNumber(Code::MultiplyNumber, Then::MultiplyNumber, step.number); break;
+        case DivideNumber: EmitNumber(Code::DivideNumber, Then::DivideNumber, step.number); break;
+        case AddArgument: call(), EmitSwapped(Code::Add, Code::AddNumber, Then::AddNumber); break;
         case SubtractArgument: call(), Emit(Code::Subtract); break;
-        case MultiplyArgument: call(), Emit(Code::Multiply); break;
+        case MultiplyArgument: call(), EmitSwapped(Code::Multiply, Code::MultiplyNumber, Then::MultiplyNumber); break;
         case DivideArgument: call(), Emit(Code::Divide); break;
       }
     }
@@ -84,7 +84,32 @@ public:
   }
 
 private:
-  void Emit(Code code, float number = 0, const FormulaCall* call = nullptr) { steps_.push_back({code, number, call}); }
+  void Emit(Code code, float number = 0, const FormulaCall* call = nullptr) {
+    steps_.push_back({code, Then::Nothing, number, call});
+  }
+
+  /// A number operation on a read is part of the read's step; the read is always the step just before it.
+  void EmitNumber(Code code, Then then, float number) {
+    if (Step& last = steps_.back(); IsRead(last.code) && last.then == Then::Nothing) {
+      last.then = then;
+      last.number = number;
+    } else {
+      Emit(code, number);
+    }
+  }
+
+  /// A lone number on the left of an addition or a multiplication becomes the number that its right operand takes,
+  /// when that operand is one step: the operation gives the same either way round, to the bit, as the number is never
+  /// NaN.
+  void EmitSwapped(Code code, Code withNumber, Then then) {
+    const size_t count = steps_.size();
+    if (count < 2 || steps_[count - 2].code != Code::Number || steps_.back().code > Code::Spelled) return Emit(code);
+    const float number = steps_[count - 2].number;
+    steps_.erase(steps_.end() - 2);
+    EmitNumber(withNumber, then, number);
+  }
+
+  static bool IsRead(Code code) { return code >= Code::This && code <= Code::AttrOther; }
 
   void Call(FormulaCall& call) {
     switch (call.operation) {
@@ -161,11 +186,11 @@ struct FormulaProgram::Calculation {
     for (const Step& step : std::span(program.steps_).subspan(first, end - first)) {
       switch (step.code) {
         case Code::Number: wait(), value = step.number; break;
-        case Code::This: wait(), value = baseValue; break;
-        case Code::Stat: wait(), value = ReadStat(*step.call, origin, target); break;
-        case Code::StatOther: wait(), value = ReadStat(*step.call, target, origin); break;
-        case Code::Attr: wait(), value = ReadAttribute(*step.call, origin); break;
-        case Code::AttrOther: wait(), value = ReadAttribute(*step.call, target); break;
+        case Code::This: wait(), value = Take(step, baseValue); break;
+        case Code::Stat: wait(), value = Take(step, ReadStat(*step.call, origin, target)); break;
+        case Code::StatOther: wait(), value = Take(step, ReadStat(*step.call, target, origin)); break;
+        case Code::Attr: wait(), value = Take(step, ReadAttribute(*step.call, origin)); break;
+        case Code::AttrOther: wait(), value = Take(step, ReadAttribute(*step.call, target)); break;
         case Code::Spelled: wait(), value = Evaluate(*step.term); break;
         case Code::Negate: value = -value; break;
         case Code::Chance: value = value <= Random().Value() ? 1 : 0; break;
@@ -189,6 +214,18 @@ struct FormulaProgram::Calculation {
       }
     }
     return value;
+  }
+
+  /// What a read gives once its step's number operation has taken it.
+  static float Take(const Step& step, float read) {
+    switch (step.then) {
+      case Then::Nothing: return read;
+      case Then::AddNumber: return read + step.number;
+      case Then::SubtractNumber: return read - step.number;
+      case Then::MultiplyNumber: return read * step.number;
+      case Then::DivideNumber: return read / step.number;
+    }
+    return read;
   }
 
   float Compute(const FormulaCall& call) const { return Run(call.firstStep, call.endStep); }

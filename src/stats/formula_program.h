@@ -48,8 +48,12 @@ public:
     Dice
   };
 
+  /// The number operation that a read takes at once, as part of its step.
+  enum class Then : std::uint8_t { Nothing, AddNumber, SubtractNumber, MultiplyNumber, DivideNumber };
+
   struct Step {
     Code code;
+    Then then = Then::Nothing;  ///< For a read, with `number` as its operand.
     float number = 0;
     const FormulaCall* call = nullptr;  ///< For a stat or attribute.
     const FormulaTerm* term = nullptr;  ///< For `Spelled`.

@@ -43,6 +43,7 @@ TEST_F(Formulas, GiveTheirValues) {
                                                  {"2--3", 5},
                                                  {"8/(-stat[a])", -2},
                                                  {"attr[hp]+attr:other[hp]", 13},
+                                                 {"this[value]-2+stat[a]*3/2-attr:other[hp]/4+stat:other[a]+1", 18.75f},
                                                  {"stat:other[lead]", 5},
                                                  {"stat[local[best]]", 3},
                                                  {"local:other[mood]*4", 2},
