@@ -10,6 +10,9 @@
 namespace quorvel {
 
 void ParallelFor(size_t count, FunctionRef<void(size_t)> work) {
+  // Asking for the processors reads a file of the system's, and a frame may have nothing to share out.
+  static const size_t processors = std::max(1u, std::thread::hardware_concurrency());
+  if (count == 0) return;
   std::atomic<size_t> next = 0;
   std::exception_ptr failure;
   std::mutex failureLock;
@@ -24,8 +27,7 @@ void ParallelFor(size_t count, FunctionRef<void(size_t)> work) {
     }
   };
 
-  const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), count);
-  const size_t helpers = threads > 0 ? threads - 1 : 0;
+  const size_t helpers = std::min(processors, count) - 1;
   {
     std::vector<std::jthread> threads;
     threads.reserve(helpers);
