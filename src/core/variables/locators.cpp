@@ -59,14 +59,18 @@ void HelperGlobalVariable::Describe(TypeBuilder<HelperGlobalVariable>& type) {
 }
 
 Variable* HelperGlobalVariable::FindAgain() const {
-  const auto store = name.empty() ? Handle<GlobalVariablesManager>() : GlobalVariablesManager::Instance();
-  Variable* variable = store ? store->Get(name) : nullptr;
-  if (variable) {
+  // A name that was given again may still be the same text.
+  if (generation_ != GlobalVariablesManager::Generation() || !(found_->name == name)) {
+    const auto store = name.Text().empty() ? Handle<GlobalVariablesManager>() : GlobalVariablesManager::Instance();
+    Variable* variable = store ? store->Get(name) : nullptr;
+    if (!variable) return nullptr;
     found_ = variable;
     onChange_ = &VariablesManager::Events().Global(name);
     generation_ = GlobalVariablesManager::Generation();
   }
-  return variable;
+  nameVersion_ = name.Version();
+  foundVersion_ = found_->name.Version();
+  return found_;
 }
 
 AnyValue HelperGlobalVariable::Get() const {

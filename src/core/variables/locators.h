@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstring>
-
 #include "core/variables/global_variables_manager.h"
 #include "core/variables/variables_manager.h"
 
@@ -17,7 +15,7 @@ struct BaseHelperVariable {
 
 /// In content: `"keys"`, or `{"global": "keys"}`.
 struct HelperGlobalVariable : BaseHelperVariable {
-  std::string name;
+  VariableName name;
 
   static void Describe(TypeBuilder<HelperGlobalVariable>& type);
 
@@ -31,43 +29,24 @@ struct HelperGlobalVariable : BaseHelperVariable {
     Variable* remembered = Remembered();
     return remembered ? remembered : FindAgain();
   }
-  /// What `Find` gave last, while it is still the variable of that name; null when it has to look again.
+  /// What `Find` gave last, while neither its name nor this one has changed since; otherwise null, and `Find` sees.
   Variable* Remembered() const {
-    return generation_ == GlobalVariablesManager::Generation() && SameText(found_->name, name) ? found_ : nullptr;
+    return generation_ == GlobalVariablesManager::Generation() && name.Version() == nameVersion_ &&
+                   found_->name.Version() == foundVersion_
+               ? found_
+               : nullptr;
   }
   /// For whoever has written to what `Find` gave.
   void RaiseChange() const { onChange_->Raise(name); }
 
 private:
-  /// Equal texts, compared a word at a time in place: a locator checks its name against the variable's at every use,
-  /// and names are short.
-  static bool SameText(std::string_view a, std::string_view b) {
-    const size_t size = a.size();
-    if (size != b.size()) return false;
-    if (size < sizeof(std::uint64_t)) {
-      for (size_t at = 0; at < size; ++at) {
-        if (a[at] != b[at]) return false;
-      }
-      return true;
-    }
-    const auto word = [](std::string_view text, size_t at) {
-      std::uint64_t value;
-      std::memcpy(&value, text.data() + at, sizeof value);
-      return value;
-    };
-    size_t at = 0;
-    do {
-      if (word(a, at) != word(b, at)) return false;
-      at += sizeof(std::uint64_t);
-    } while (at + sizeof(std::uint64_t) < size);
-    return word(a, size - sizeof(std::uint64_t)) == word(b, size - sizeof(std::uint64_t));  // Overlaps the one before.
-  }
-
   Variable* FindAgain() const;
 
   mutable Variable* found_ = nullptr;
   mutable const VarEvent* onChange_ = nullptr;
   mutable std::uint64_t generation_ = 0;
+  mutable std::uint64_t nameVersion_ = 0;
+  mutable std::uint64_t foundVersion_ = 0;
 };
 
 /// In content: `{"local": "mood", "on": "Player"}`, where "on" is "Player", "Invoker" (when left out) or "#id".

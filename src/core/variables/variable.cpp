@@ -49,7 +49,7 @@ bool ReadShortForm(Variable& variable, const Json& json, Reader& reader) {
 
 }  // namespace
 
-Variable::Variable(std::string name, DataType type, const AnyValue& value, bool save)
+Variable::Variable(VariableName name, DataType type, const AnyValue& value, bool save)
     : name(std::move(name)), save(save), type(type) {
   Update(value);
 }

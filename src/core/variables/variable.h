@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/variables/any_value.h"
+#include "core/variables/variable_name.h"
 
 namespace quorvel {
 
@@ -19,7 +20,7 @@ struct VariableGeneric {
 struct Variable {
   static constexpr bool SAVE_BY_DEFAULT = true;
 
-  std::string name;
+  VariableName name;
   bool save = SAVE_BY_DEFAULT;
   DataType type = DataType::Null;
   int tags = 0;  ///< A bit for each of the database's tags. For authors only.
@@ -35,7 +36,7 @@ struct Variable {
   VariableGeneric<Handle<GameObject>> varObj;
 
   Variable() = default;
-  Variable(std::string name, DataType type, const AnyValue& value, bool save = SAVE_BY_DEFAULT);
+  Variable(VariableName name, DataType type, const AnyValue& value, bool save = SAVE_BY_DEFAULT);
 
   static void Describe(TypeBuilder<Variable>& type);
 

@@ -121,8 +121,8 @@ FieldQuery::Answer FieldQuery::Ask() const {
 
 Json FieldQuery::InOwnForm(const Json& value) const {
   const Codec& codec = *fields_.back()->codec;
-  // References are compared by name, and a count or a label may be held against any number.
-  const bool takesAnyNumber = &codec == &kCodec<int> || &codec == &kCodec<std::string>;
+  // References are compared by name, and a count or a label, or any other text, may be held against any number.
+  const bool takesAnyNumber = &codec == &kCodec<int> || codec.name() == Coding<std::string>::Name();
   if (!innerSteps_.empty() || codec.visit || (value.IsNumber() && takesAnyNumber)) return value;
 
   const std::unique_ptr<void, void (*)(void*)> sample(codec.create(), codec.destroy);

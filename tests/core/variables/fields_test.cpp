@@ -86,17 +86,46 @@ TEST_F(Fields, AGlobalLocatorFollowsResetsRenamesAndNewRuns) {
                    {"name": "score_of_rex", "value": 2}, {"name": "xcore_of_rex", "value": 3},
                    {"name": "score_of_the_rex_team", "value": 4}, {"name": "score_of_the_red_team", "value": 5})");
   EXPECT_EQ(locator.Get(), "new");
-  // Renamed in place, a letter at a time, at the start, in the middle and at the end of longer names.
+  // Renamed a letter at a time, at the start, in the middle and at the end of longer names.
   locator.name = "score_of_red";
   const std::tuple<size_t, char, int> renames[] = {{11, 'x', 2}, {0, 'x', 3}, {0, 's', 2}, {11, 'd', 1}};
   for (const auto& [at, letter, value] : renames) {
-    locator.name[at] = letter;
-    EXPECT_EQ(locator.Get(), value) << locator.name;
+    std::string name = locator.name;
+    name[at] = letter;
+    locator.name = name;
+    EXPECT_EQ(locator.Get(), value) << name;
   }
   locator.name = "score_of_the_rex_team";
   EXPECT_EQ(locator.Get(), 4);
-  locator.name[15] = 'd';
+  locator.name = "score_of_the_red_team";
   EXPECT_EQ(locator.Get(), 5);
+}
+
+TEST_F(Fields, AGlobalLocatorSeesEveryWayOfRenaming) {
+  Load(R"("numbers": [])");
+  HelperGlobalVariable locator;
+  locator.name = "keys";
+  EXPECT_EQ(locator.Get(), 3);
+
+  // The variable renamed by code, and named back.
+  Variable& keys = *GlobalVariablesManager::Instance()->Get("keys");
+  keys.name = "locks";
+  EXPECT_EQ(locator.Get(), AnyValue());
+  keys.name = "keys";
+  EXPECT_EQ(locator.Get(), 3);
+
+  // The locator read again, in its short and its long form, and copied.
+  Reader reader(Dialect::Content);
+  reader.Read(locator, Json("word"));
+  EXPECT_EQ(locator.Get(), "7");
+  reader.Read(locator, Json::Parse(R"({"name": "keys"})"));
+  EXPECT_EQ(locator.Get(), 3);
+  HelperGlobalVariable copy = locator;
+  copy.name = "word";
+  EXPECT_EQ(copy.Get(), "7");
+  EXPECT_EQ(locator.Get(), 3);
+  CopyValue(locator, copy);
+  EXPECT_EQ(locator.Get(), "7");
 }
 
 TEST_F(Fields, TargetsNameObjects) {
