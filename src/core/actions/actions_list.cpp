@@ -68,10 +68,11 @@ IAction* IActionsList::RunInstantActions(ActionContext& cursor) {
   const DepthGuard guard("action lists");
   // The runs of this list that led here end too, or each would go on to start the same descent again.
   if (!guard) cancelExecution = true;
-  for (; cursor.index < std::ssize(actions) && !cancelExecution; ++cursor.index) {
-    IAction* action = actions[cursor.index].Get();
+  // The actions see the cursor as constant, so only the array may change under a call.
+  for (int index = cursor.index; index < std::ssize(actions) && !cancelExecution; ++index) {
+    IAction* action = actions[index].Get();
     if (!action) continue;
-    executingIndex = cursor.index;
+    executingIndex = cursor.index = index;
     bool isDone = true;  // One that raises an error is passed over.
     Guarded(*action, [&] { isDone = action->InstantExecute(cursor); });
     if (!isDone) return action;
