@@ -59,18 +59,16 @@ void HelperGlobalVariable::Describe(TypeBuilder<HelperGlobalVariable>& type) {
 }
 
 Variable* HelperGlobalVariable::FindAgain() const {
-  // A name that was given again may still be the same text.
-  if (generation_ != GlobalVariablesManager::Generation() || !(found_->name == name)) {
-    const auto store = name.Text().empty() ? Handle<GlobalVariablesManager>() : GlobalVariablesManager::Instance();
-    Variable* variable = store ? store->Get(name) : nullptr;
-    if (!variable) return nullptr;
+  // Either name may have been given again, or the variable found just now: the texts tell.
+  if (generation_ == GlobalVariablesManager::Generation() && name.SameAs(found_->name)) return found_;
+  const auto store = name.Text().empty() ? Handle<GlobalVariablesManager>() : GlobalVariablesManager::Instance();
+  Variable* variable = store ? store->Get(name) : nullptr;
+  if (variable) {
     found_ = variable;
     onChange_ = &VariablesManager::Events().Global(name);
     generation_ = GlobalVariablesManager::Generation();
   }
-  nameVersion_ = name.Version();
-  foundVersion_ = found_->name.Version();
-  return found_;
+  return variable;
 }
 
 AnyValue HelperGlobalVariable::Get() const {

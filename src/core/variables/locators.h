@@ -29,12 +29,10 @@ struct HelperGlobalVariable : BaseHelperVariable {
     Variable* remembered = Remembered();
     return remembered ? remembered : FindAgain();
   }
-  /// What `Find` gave last, while neither its name nor this one has changed since; otherwise null, and `Find` sees.
+  /// What `Find` gave last, while its name and this one are known to be one; otherwise null, and `Find` sees.
   Variable* Remembered() const {
-    return generation_ == GlobalVariablesManager::Generation() && name.Version() == nameVersion_ &&
-                   found_->name.Version() == foundVersion_
-               ? found_
-               : nullptr;
+    const bool known = generation_ == GlobalVariablesManager::Generation() && found_->name.Version() == name.Version();
+    return known ? found_ : nullptr;
   }
   /// For whoever has written to what `Find` gave.
   void RaiseChange() const { onChange_->Raise(name); }
@@ -45,8 +43,6 @@ private:
   mutable Variable* found_ = nullptr;
   mutable const VarEvent* onChange_ = nullptr;
   mutable std::uint64_t generation_ = 0;
-  mutable std::uint64_t nameVersion_ = 0;
-  mutable std::uint64_t foundVersion_ = 0;
 };
 
 /// In content: `{"local": "mood", "on": "Player"}`, where "on" is "Player", "Invoker" (when left out) or "#id".

@@ -11,8 +11,8 @@ namespace quorvel {
 
 /// The name of a variable, or the name that a locator looks for: a text, read and written as one, that takes a new
 /// version whenever it is given a new text. Copies keep the version with the text, so two names of one version hold
-/// the same text, and whoever found a variable by its name can tell that neither name has changed since with two
-/// integers instead of the texts.
+/// the same text, and a name that has been found to be another's takes its version: whoever found a variable by its
+/// name can then tell that both names are still the same with one integer instead of the texts.
 class VariableName {
 public:
   VariableName() = default;
@@ -35,8 +35,18 @@ public:
   operator const std::string&() const { return text_; }
   operator std::string_view() const { return text_; }
 
-  /// Names of one version hold one text. 0 is the empty name that a new one has.
+  /// Names of one version hold one text, and names of one text have one version once `SameAs` has compared them. 0 is
+  /// the empty name that a new one has.
   std::uint64_t Version() const { return version_; }
+
+  /// Whether the two hold one text. If they do, this one takes the other's version from then on.
+  bool SameAs(const VariableName& other) const {
+    if (version_ != other.version_) {
+      if (text_ != other.text_) return false;
+      version_ = other.version_;
+    }
+    return true;
+  }
 
   friend bool operator==(const VariableName& name, std::string_view text) { return name.text_ == text; }
 
@@ -45,7 +55,7 @@ private:
   static inline std::uint64_t lastVersion_ = 0;
 
   std::string text_;
-  std::uint64_t version_ = 0;
+  mutable std::uint64_t version_ = 0;  // `SameAs` changes it only to the version of the same text.
 };
 
 template <>

@@ -7,8 +7,8 @@
 namespace quorvel {
 namespace {
 
-// Whoever remembers a version trusts that the text is still the one it saw, so no sequence of copies, moves and new
-// texts may leave two names with one version and two texts.
+// Whoever remembers a version trusts that the text is still the one it saw, so no sequence of copies, moves, new
+// texts and comparisons may leave two names with one version and two texts.
 TEST(VariableName, NoVersionIsSharedByTwoTexts) {
   const char* const texts[] = {"", "keys", "locks"};
   std::vector<VariableName> names(4);
@@ -17,11 +17,12 @@ TEST(VariableName, NoVersionIsSharedByTwoTexts) {
   for (int step = 0; step < 2000; ++step) {
     VariableName& changed = names[pick(names.size())];
     VariableName& other = names[pick(names.size())];
-    switch (pick(4)) {
+    switch (pick(5)) {
       case 0: changed = texts[pick(std::size(texts))]; break;
       case 1: changed = other; break;
       case 2: changed = std::move(other); break;
       case 3: changed = VariableName(other); break;
+      case 4: EXPECT_EQ(changed.SameAs(other), changed.Text() == other.Text()); break;
     }
     for (const VariableName& a : names) {
       for (const VariableName& b : names) {
