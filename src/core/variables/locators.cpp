@@ -59,7 +59,8 @@ void HelperGlobalVariable::Describe(TypeBuilder<HelperGlobalVariable>& type) {
 }
 
 Variable* HelperGlobalVariable::FindAgain() const {
-  // Either name may have been given again, or the variable found just now: the texts tell.
+  // The versions differ once after each look-up, and after either name was given again: while the texts are one, what
+  // was found still counts.
   if (generation_ == GlobalVariablesManager::Generation() && name.SameAs(found_->name)) return found_;
   const auto store = name.Text().empty() ? Handle<GlobalVariablesManager>() : GlobalVariablesManager::Instance();
   Variable* variable = store ? store->Get(name) : nullptr;
