@@ -211,6 +211,7 @@ struct FormulaProgram::Calculation {
         case Code::Dice: value = ThrowDice(whole(waiting[--count]), whole(value)); break;
         case Code::Min: value = static_cast<float>(std::min(whole(waiting[--count]), whole(value))); break;
         case Code::Max: value = static_cast<float>(std::max(whole(waiting[--count]), whole(value))); break;
+        default: __builtin_unreachable();  // Spares each step a test of its code's range.
       }
     }
     return value;

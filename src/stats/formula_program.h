@@ -9,6 +9,7 @@ namespace quorvel {
 /// arithmetic) is a single step, and each of its calls has steps of its own.
 class FormulaProgram {
 public:
+  FormulaProgram() = default;  ///< That of a blank text, which gives 0.
   explicit FormulaProgram(FormulaTerm formula);
   FormulaProgram(const FormulaProgram&) = delete;  // Its steps point into its formula.
   FormulaProgram& operator=(const FormulaProgram&) = delete;
