@@ -183,7 +183,7 @@ struct FormulaProgram::Calculation {
     float value = 0;
     const auto wait = [&] { waiting[count++] = value; };
     const auto whole = [](float number) { return TruncateToInt(number); };
-    for (const Step& step : std::span(program.steps_).subspan(first, end - first)) {
+    for (const Step& step : std::span(program.steps_.data() + first, program.steps_.data() + end)) {
       switch (step.code) {
         case Code::Number: wait(), value = step.number; break;
         case Code::This: wait(), value = Take(step, baseValue); break;
