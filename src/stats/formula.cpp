@@ -5,27 +5,32 @@
 namespace quorvel {
 
 void Formula::Describe(TypeBuilder<Formula>& type) {
-  type.Field("formula", &Formula::formula).Field("table", &Formula::table);
+  type.Property("formula", &Formula::Text, &Formula::SetText).Field("table", &Formula::table);
   type.ShortForm([](Formula& self, const Json& json, Reader&) {
-    if (json.IsString()) self.formula = json.AsString();
+    if (json.IsString()) self.SetText(json.AsString());
     return json.IsString();
   });
 }
 
+void Formula::SetText(std::string text) {
+  text_ = std::move(text);
+  parsed_ = nullptr;
+}
+
 float Formula::Calculate(float value, Stats* origin, Stats* target) const {
-  if (formula != parsedText_) Parse();
+  if (!parsed_) Parse();
   try {
-    return parsed_ ? parsed_->Evaluate(value, table, origin, target) : 0;
+    return parsed_->Evaluate(value, table, origin, target);
   } catch (const ExpressionError& error) {
-    LogError("Formula \"{}\" cannot be calculated: {}", formula, error.what());
+    LogError("Formula \"{}\" cannot be calculated: {}", text_, error.what());
     return 0;
   }
 }
 
 void Formula::Parse() const {
-  std::string text = parsedText_ = formula;
+  std::string text = text_;
   std::erase(text, ' ');
-  parsed_ = text.empty() ? nullptr : std::make_shared<FormulaProgram>(ParseFormula(text));
+  parsed_ = text.empty() ? std::make_shared<FormulaProgram>() : std::make_shared<FormulaProgram>(ParseFormula(text));
 }
 
 void FormulaAsset::Describe(TypeBuilder<FormulaAsset>& type) { type.Field("formula", &FormulaAsset::formula); }

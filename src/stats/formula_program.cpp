@@ -43,7 +43,7 @@ public:
 
   void Term(FormulaTerm& term) {
     if (!term.expression || std::any_of(term.calls.begin(), term.calls.end(), ReadsVariable)) {
-      steps_.push_back({Code::Spelled, Then::Nothing, 0, nullptr, &term});
+      steps_.push_back({.code = Code::Spelled, .term = &term});
       return Spelled(term);
     }
     using enum Expression::Operation;
@@ -53,17 +53,17 @@ public:
         case Number: Emit(Code::Number, step.number); break;
         case Argument: call(); break;
         case Negate: Emit(Code::Negate); break;
-        case Add: EmitSwapped(Code::Add, Code::AddNumber, Then::AddNumber); break;
+        case Add: EmitSwapped(Code::Add, Code::AddNumber); break;
         case Subtract: Emit(Code::Subtract); break;
-        case Multiply: EmitSwapped(Code::Multiply, Code::MultiplyNumber, Then::MultiplyNumber); break;
+        case Multiply: EmitSwapped(Code::Multiply, Code::MultiplyNumber); break;
         case Divide: Emit(Code::Divide); break;
-        case AddNumber: EmitNumber(Code::AddNumber, Then::AddNumber, step.number); break;
-        case SubtractNumber: EmitNumber(Code::SubtractNumber, Then::SubtractNumber, step.number); break;
-        case MultiplyNumber: EmitNumber(Code::MultiplyNumber, Then::MultiplyNumber, step.number); break;
-        case DivideNumber: EmitNumber(Code::DivideNumber, Then::DivideNumber, step.number); break;
-        case AddArgument: call(), EmitSwapped(Code::Add, Code::AddNumber, Then::AddNumber); break;
+        case AddNumber: EmitNumber(Code::AddNumber, step.number); break;
+        case SubtractNumber: EmitNumber(Code::SubtractNumber, step.number); break;
+        case MultiplyNumber: EmitNumber(Code::MultiplyNumber, step.number); break;
+        case DivideNumber: EmitNumber(Code::DivideNumber, step.number); break;
+        case AddArgument: call(), EmitSwapped(Code::Add, Code::AddNumber); break;
         case SubtractArgument: call(), Emit(Code::Subtract); break;
-        case MultiplyArgument: call(), EmitSwapped(Code::Multiply, Code::MultiplyNumber, Then::MultiplyNumber); break;
+        case MultiplyArgument: call(), EmitSwapped(Code::Multiply, Code::MultiplyNumber); break;
         case DivideArgument: call(), Emit(Code::Divide); break;
       }
     }
@@ -85,28 +85,32 @@ public:
 
 private:
   void Emit(Code code, float number = 0, const FormulaCall* call = nullptr) {
-    steps_.push_back({code, Then::Nothing, number, call});
+    steps_.push_back({.code = code, .number = number, .call = call});
   }
 
   /// A number operation on a read is part of the read's step; the read is always the step just before it.
-  void EmitNumber(Code code, Then then, float number) {
-    if (Step& last = steps_.back(); IsRead(last.code) && last.then == Then::Nothing) {
-      last.then = then;
-      last.number = number;
+  void EmitNumber(Code code, float number) {
+    Step& last = steps_.back();
+    if (!IsRead(last.code) || last.takesNumber) return Emit(code, number);
+    last.takesNumber = true;
+    if (code == Code::MultiplyNumber) {
+      last.factor = number;
+    } else if (code == Code::DivideNumber) {
+      last.divisor = number;
     } else {
-      Emit(code, number);
+      last.addend = code == Code::AddNumber ? number : -number;  // x - n is x + -n, to the bit.
     }
   }
 
   /// A lone number on the left of an addition or a multiplication becomes the number that its right operand takes,
   /// when that operand is one step: the operation gives the same either way round, to the bit, as the number is never
   /// NaN.
-  void EmitSwapped(Code code, Code withNumber, Then then) {
+  void EmitSwapped(Code code, Code withNumber) {
     const size_t count = steps_.size();
     if (count < 2 || steps_[count - 2].code != Code::Number || steps_.back().code > Code::Spelled) return Emit(code);
     const float number = steps_[count - 2].number;
     steps_.erase(steps_.end() - 2);
-    EmitNumber(withNumber, then, number);
+    EmitNumber(withNumber, number);
   }
 
   static bool IsRead(Code code) { return code >= Code::This && code <= Code::AttrOther; }
@@ -183,7 +187,7 @@ struct FormulaProgram::Calculation {
     float value = 0;
     const auto wait = [&] { waiting[count++] = value; };
     const auto whole = [](float number) { return TruncateToInt(number); };
-    for (const Step& step : std::span(program.steps_).subspan(first, end - first)) {
+    for (const Step& step : std::span(program.steps_.data() + first, program.steps_.data() + end)) {
       switch (step.code) {
         case Code::Number: wait(), value = step.number; break;
         case Code::This: wait(), value = Take(step, baseValue); break;
@@ -211,22 +215,14 @@ struct FormulaProgram::Calculation {
         case Code::Dice: value = ThrowDice(whole(waiting[--count]), whole(value)); break;
         case Code::Min: value = static_cast<float>(std::min(whole(waiting[--count]), whole(value))); break;
         case Code::Max: value = static_cast<float>(std::max(whole(waiting[--count]), whole(value))); break;
+        default: __builtin_unreachable();  // Spares each step a test of its code's range.
       }
     }
     return value;
   }
 
-  /// What a read gives once its step's number operation has taken it.
-  static float Take(const Step& step, float read) {
-    switch (step.then) {
-      case Then::Nothing: return read;
-      case Then::AddNumber: return read + step.number;
-      case Then::SubtractNumber: return read - step.number;
-      case Then::MultiplyNumber: return read * step.number;
-      case Then::DivideNumber: return read / step.number;
-    }
-    return read;
-  }
+  /// What a read gives once its step's number operation has taken it, without a branch.
+  static float Take(const Step& step, float read) { return (read * step.factor + step.addend) / step.divisor; }
 
   float Compute(const FormulaCall& call) const { return Run(call.firstStep, call.endStep); }
 

@@ -9,6 +9,7 @@ namespace quorvel {
 /// arithmetic) is a single step, and each of its calls has steps of its own.
 class FormulaProgram {
 public:
+  FormulaProgram() = default;  ///< That of a blank text, which gives 0.
   explicit FormulaProgram(FormulaTerm formula);
   FormulaProgram(const FormulaProgram&) = delete;  // Its steps point into its formula.
   FormulaProgram& operator=(const FormulaProgram&) = delete;
@@ -48,13 +49,13 @@ public:
     Dice
   };
 
-  /// The number operation that a read takes at once, as part of its step.
-  enum class Then : std::uint8_t { Nothing, AddNumber, SubtractNumber, MultiplyNumber, DivideNumber };
-
   struct Step {
     Code code;
-    Then then = Then::Nothing;  ///< For a read, with `number` as its operand.
     float number = 0;
+    /// A read gives (what it reads × `factor` + `addend`) / `divisor`: the one number operation that it takes at once,
+    /// if any, as part of its step. The others leave every number as it is, to the bit, -0 included.
+    float factor = 1, addend = -0.0f, divisor = 1;
+    bool takesNumber = false;
     const FormulaCall* call = nullptr;  ///< For a stat or attribute.
     const FormulaTerm* term = nullptr;  ///< For `Spelled`.
   };

@@ -72,7 +72,6 @@ void Stats::Awake() {
 }
 
 void Stats::Initialize() {
-  initialized_ = true;
   records_ = ++lastFilling;
   stats_.clear();
   attributes_.clear();
@@ -87,6 +86,7 @@ void Stats::Initialize() {
     if (stat && own.overrideValue) stat->baseValue = own.baseValue;
     if (stat && own.overrideFormula) stat->formula = own.formula;
   }
+  for (RuntimeStatData& stat : stats_) Reckon(stat);
   for (const Handle<AttrAsset> asset : database.GetAttrAssets()) {
     const Attribute& attribute = asset->attribute;
     if (!attribute.stat) {
@@ -178,6 +178,7 @@ void Stats::AddStatModifier(const StatModifier& modifier, bool informCallbacks) 
   RuntimeStatData* stat = FindStat(modifier.stat->stat.uniqueName);
   if (!stat) return;
   stat->statsModifiers.push_back(modifier);
+  Reckon(*stat);
   AfterStatChange(*stat, Operation::Add, informCallbacks);
 }
 
@@ -191,6 +192,7 @@ void Stats::RemoveStatModifier(const StatModifier& modifier, bool informCallback
   });
   if (found == modifiers.end()) return;
   modifiers.erase(found);
+  Reckon(*stat);
   AfterStatChange(*stat, Operation::Remove, informCallbacks);
 }
 

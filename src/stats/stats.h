@@ -85,7 +85,7 @@ public:
   int GetStatusEffectStack(std::string_view uniqueID) const;
 
   void RequireInit(bool forceInit = false) {
-    if (forceInit || !initialized_) Initialize();
+    if (forceInit || records_ == kNoRecords) Initialize();
   }
 
   void Awake() override;
@@ -107,6 +107,7 @@ private:
     float baseValue = 0;
     Handle<FormulaAsset> formula;
     std::vector<StatModifier> statsModifiers;
+    bool isComputed = false;  ///< It has a formula or a modifier; else its value is its base.
     bool isBeingRead = false;
   };
 
@@ -119,11 +120,13 @@ private:
   void Initialize();
   RuntimeStatData* FindStat(std::string_view name, Hint* hint = nullptr);
   RuntimeAttrData* FindAttr(std::string_view name, Hint* hint = nullptr);
-  bool Knows(const Hint& hint) const { return hint.records == records_ && initialized_; }
+  bool Knows(const Hint& hint) const { return hint.records == records_; }
   /// Most stats have neither a formula nor a modifier, and are their base.
   float ValueOf(RuntimeStatData& stat, Stats* target) {
-    return stat.formula || !stat.statsModifiers.empty() ? Calculate(stat, target) : stat.baseValue;
+    return stat.isComputed ? Calculate(stat, target) : stat.baseValue;
   }
+  /// After its formula or its modifiers change. A formula that is gone for good counts as none.
+  static void Reckon(RuntimeStatData& stat) { stat.isComputed = stat.formula || !stat.statsModifiers.empty(); }
   float Calculate(RuntimeStatData& stat, Stats* target);
   float FindValue(std::string_view stat, Stats* target, Hint& hint);
   float MaximumOf(const Attribute& attribute, Stats* target = nullptr);
@@ -137,8 +140,9 @@ private:
   Stack RequireStack(Handle<StatusEffectAsset> effect);
   void Inform(const StatusEffectStack& stack, Operation operation) const;
 
-  bool initialized_ = false;
-  std::uint64_t records_ = 0;  ///< Unique to each filling of `stats_` and `attributes_` by any component.
+  /// Before the first filling. No hint holds it, as a hint holds a filling or 0.
+  static constexpr std::uint64_t kNoRecords = UINT64_MAX;
+  std::uint64_t records_ = kNoRecords;  ///< Unique to each filling of `stats_` and `attributes_` by any component.
   std::vector<RuntimeStatData> stats_;
   std::vector<RuntimeAttrData> attributes_;
   std::vector<Stack> stacks_;

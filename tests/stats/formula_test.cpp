@@ -98,6 +98,32 @@ TEST_F(Formulas, FindTheirStatsAgainForAnotherNameOrComponent) {
   EXPECT_EQ(fixed.Calculate(0, &own, nullptr), 7);
 }
 
+TEST_F(Formulas, FollowEveryChangeOfTheirText) {
+  Stats* own = &Find<Stats>("Own");
+  Formula formula("stat[a]");
+  EXPECT_EQ(formula.Calculate(0, own, nullptr), 4);
+  formula.SetText("stat[a]+1");
+  EXPECT_EQ(formula.Calculate(0, own, nullptr), 5);
+
+  const FieldInfo& text = *Coding<Formula>::Described().FindField("formula");
+  text.Edit(&formula, [](void* value) { static_cast<std::string*>(value)->back() = '2'; });
+  EXPECT_EQ(formula.Calculate(0, own, nullptr), 6);
+
+  Reader reader(Dialect::Content);
+  reader.Read(formula, Json::Parse(R"({"formula": "stat[a]*2"})"));
+  EXPECT_EQ(formula.Calculate(0, own, nullptr), 8);
+  reader.Read(formula, Json::Parse(R"("stat[a]*3")"));
+  EXPECT_EQ(formula.Calculate(0, own, nullptr), 12);
+
+  Formula copied("this[value]");
+  EXPECT_EQ(copied.Calculate(1, own, nullptr), 1);
+  Coding<Formula>::Copy(copied, formula);
+  EXPECT_EQ(copied.Calculate(1, own, nullptr), 12);
+  copied = Formula(" ");
+  EXPECT_EQ(copied.Calculate(1, own, nullptr), 0);
+  EXPECT_EQ(formula.Calculate(1, own, nullptr), 12);
+}
+
 TEST_F(Formulas, MistakesAreLoggedAndGiveZero) {
   for (const char* text : {"1+oops", "min[1,2,3]", "(1+2"}) {
     EXPECT_EQ(Value(text), 0);
