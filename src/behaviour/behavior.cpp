@@ -68,8 +68,8 @@ void Behavior::Execute() {
 
 const std::vector<int>& Behavior::GetRandomIndexes(const Node& node) {
   std::vector<int>& order = randomIndexes_[node.Slot()];
-  if (std::exchange(RecordOf(node).isShuffled, true) && order.size() == node.outputs.size()) return order;
-  order.resize(node.outputs.size());
+  if (std::exchange(RecordOf(node).isShuffled, true) && order.size() == node.Outputs().size()) return order;
+  order.resize(node.Outputs().size());
   std::iota(order.begin(), order.end(), 0);
   for (int k = static_cast<int>(order.size()) - 1; k > 0; --k) std::swap(order[k], order[Random().Range(0, k + 1)]);
   return order;

@@ -41,7 +41,8 @@ public:
 
   /// Good until another node's record is asked for.
   NodeState& RecordOf(const Node& node) {
-    if (node.Slot() >= states_.size()) states_.resize(node.Slot() + 1);
+    if (node.Slot() >= states_.size()) [[unlikely]]
+      Grow(node.Slot());
     return states_[node.Slot()];
   }
   /// The node's outputs in a random order, which stays until its record's `isShuffled` is cleared.
@@ -52,6 +53,7 @@ public:
 
 private:
   void Build() override;
+  [[gnu::noinline]] void Grow(size_t slot) { states_.resize(slot + 1); }
 
   std::vector<NodeState> states_;  // By the nodes' slots.
   std::map<size_t, std::vector<int>> randomIndexes_;
@@ -62,22 +64,24 @@ private:
 
 // The walk's steps are inline, since a tick takes each of them for every node.
 
-inline Node::Return Node::Execute(Handle<GameObject> invoker, Behavior& agent) const {
+template <class Final>
+inline Node::Return Node::Execute(const Final& node, Handle<GameObject> invoker, Behavior& agent) {
   const DepthGuard guard(kWhatNests);
-  const Return result = guard ? UpdateNode(invoker, agent) : Return::Fail;
-  return agent.RecordOf(*this).state = result;
+  const Return result = guard ? node.UpdateNode(invoker, agent) : Return::Fail;
+  return agent.RecordOf(node).state = result;
 }
 
-inline void Node::AbortNode(Behavior& agent) const {
+template <class Final>
+void Node::AbortNode(const Final& node, Behavior& agent) {
   // Forgotten first, so that the walk ends in a graph that contains itself.
-  if (std::exchange(agent.RecordOf(*this).state, Return::None) != Return::None) OnAbort(agent);
+  if (std::exchange(agent.RecordOf(node).state, Return::None) != Return::None) node.OnAbort(agent);
 }
 
 inline bool Node::CheckConditions(Handle<GameObject> invoker, Behavior& agent) const {
   IConditionsList* conditions = useConditionsList ? prefabConditionsList.Get() : nullptr;
   if (!conditions) return true;
   if (mode == ConditionMode::AllowToComplete && agent.RecordOf(*this).state == Return::Running) return true;
-  return conditions->Check(invoker);
+  return conditions->CheckInline(invoker, Parameters::kNone);
 }
 
 inline bool Node::PassesOrAborts(Handle<GameObject> invoker, Behavior& agent) const {

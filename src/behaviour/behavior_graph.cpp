@@ -50,10 +50,10 @@ void BehaviorGraph::OnLoaded(const LoadInfo&) {
     pending.pop_back();
     if (!node || !seen.insert(node).second) continue;
     nodes.emplace_back(node)->graph = this;
-    for (const Handle<Node> output : node->outputs) {
+    for (const Handle<Node> output : node->Outputs()) {
       if (output) output->input = node;
     }
-    pending.insert(pending.end(), node->outputs.rbegin(), node->outputs.rend());
+    pending.insert(pending.end(), node->Outputs().rbegin(), node->Outputs().rend());
   }
 }
 

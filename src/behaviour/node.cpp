@@ -2,6 +2,7 @@
 
 #include "behaviour/behavior.h"
 #include "engine/base/depth_guard.h"
+#include "engine/scene/reference_changes.h"
 
 namespace quorvel {
 namespace {
@@ -19,7 +20,7 @@ void Node::Describe(TypeBuilder<Node>& type) {
   type.Field("useActionsList", &Node::useActionsList);
   type.Field("prefabActionsList", &Node::prefabActionsList);
   type.Field("input", &Node::input);
-  type.Field("outputs", &Node::outputs);
+  type.Property("outputs", &Node::Outputs, &Node::SetOutputs);
   type.Field("mode", &Node::mode);
 
   // "conditions" and "actions" each give a list and switch it on.
@@ -33,8 +34,13 @@ void Node::Describe(TypeBuilder<Node>& type) {
 }
 QUORVEL_REGISTER(Node);
 
+void Node::SetOutputs(std::vector<Handle<Node>> outputs) {
+  outputs_ = std::move(outputs);
+  ++ReferenceChanges::count;
+}
+
 void Node::OnAbort(Behavior& agent) const {
-  for (const Handle<Node> output : outputs) {
+  for (const Handle<Node> output : outputs_) {
     if (output) output->AbortNode(agent);
   }
 }
@@ -44,7 +50,7 @@ void Node::ResetOutputStates(Behavior& agent, bool caller) const {
   if (!guard) return;
   agent.RecordOf(*this).state = Return::None;
   if (!caller) agent.RecordOf(*this).passCount = 0;
-  for (const Handle<Node> output : outputs) {
+  for (const Handle<Node> output : outputs_) {
     if (output) output->ResetOutputStates(agent, false);
   }
 }

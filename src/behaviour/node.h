@@ -24,16 +24,19 @@ public:
   bool useActionsList = false;
   Handle<IActionsList> prefabActionsList;  ///< A task's; each start runs a copy.
   Handle<Node> input;
-  std::vector<Handle<Node>> outputs;  ///< In the order in which they are tried.
   ConditionMode mode = ConditionMode::FailImmidiatelly;
 
   static void Describe(TypeBuilder<Node>& type);
 
+  /// In the order in which they are tried. A composite keeps pointers to them, so a change goes through the setter.
+  const std::vector<Handle<Node>>& Outputs() const { return outputs_; }
+  void SetOutputs(std::vector<Handle<Node>> outputs);
+
   /// Ticks it, and keeps the result as its state. The invoker is the agent's object, taken once for the whole walk.
   /// Inline, in `behavior.h`.
-  inline Return Execute(Handle<GameObject> invoker, Behavior& agent) const;
+  Return Execute(Handle<GameObject> invoker, Behavior& agent) const { return Execute(*this, invoker, agent); }
   /// Stops whatever runs in and below it. Nothing for a node whose state is `None`.
-  inline void AbortNode(Behavior& agent) const;
+  void AbortNode(Behavior& agent) const { AbortNode(*this, agent); }
   /// Forgets the states in and below it, and the pass counts too, but for that of the `caller`.
   void ResetOutputStates(Behavior& agent, bool caller) const;
 
@@ -43,6 +46,12 @@ public:
 protected:
   Node();
 
+  /// The same for a node whose final class is known, which then needs no virtual call. That class befriends `Node`.
+  template <class Final>
+  static Return Execute(const Final& node, Handle<GameObject> invoker, Behavior& agent);
+  template <class Final>
+  static void AbortNode(const Final& node, Behavior& agent);
+
   virtual Return UpdateNode(Handle<GameObject> invoker, Behavior& agent) const = 0;
   virtual void OnAbort(Behavior& agent) const;
 
@@ -50,12 +59,13 @@ protected:
   inline bool PassesOrAborts(Handle<GameObject> invoker, Behavior& agent) const;
   inline bool CheckConditions(Handle<GameObject> invoker, Behavior& agent) const;
   /// Null unless it has exactly one.
-  const Node* OnlyOutput() const { return outputs.size() == 1 ? outputs[0].Get() : nullptr; }
+  const Node* OnlyOutput() const { return outputs_.size() == 1 ? outputs_[0].Get() : nullptr; }
 
 private:
   friend class NodeIDecorator;
   static constexpr const char* kWhatNests = "behaviour graphs";
   size_t slot_;
+  std::vector<Handle<Node>> outputs_;
 };
 
 class NodeRoot final : public Node {

@@ -161,6 +161,41 @@ TEST_F(GraphTest, ATaskRunsACopyOfItsListWhileItsConditionsAllow) {
   EXPECT_EQ(copies(), 0u);
 }
 
+// A composite keeps its children as pointers between ticks; it must follow every change to them.
+TEST_F(GraphTest, ACompositeFollowsItsOutputsAsTheyChange) {
+  const auto selector = [](char name, const char* script) {
+    return Composite("Selector", fmt::format(R"({{"$type": "Scripted", "name": "{}", "script": "{}"}})", name, script));
+  };
+  Behavior& agent = Agent(
+      Composite("Sequence", fmt::format("{}, {}, {}", selector('A', "s"), selector('B', "s"), selector('C', "f"))));
+  const Handle<Node> sequence = agent.behaviorGraph->nodes[1];
+  const std::vector<Handle<Node>> selectors = sequence->Outputs();
+  Step(2);
+  EXPECT_EQ(visits, "ABC!CABC!C");
+
+  // As a scene call or a copy sets it.
+  visits.clear();
+  const FieldInfo& outputs = *sequence->Type().Described().FindField("outputs");
+  outputs.Edit(static_cast<Object*>(sequence.Get()), [&](void* value) {
+    *static_cast<std::vector<Handle<Node>>*>(value) = {selectors[2], selectors[0]};
+  });
+  Step();
+  EXPECT_EQ(visits, "C!C");
+
+  visits.clear();
+  sequence->SetOutputs({selectors[1], selectors[0]});
+  Step();
+  EXPECT_EQ(visits, "BA");
+
+  // A destroyed child is found as before: the tick stops there with an error.
+  Destroy(selectors[0]);
+  Step();
+  visits.clear();
+  Step();
+  EXPECT_EQ(visits, "B");
+  EXPECT_EQ(TakeProblems().size(), 1u);
+}
+
 TEST_F(GraphTest, AGraphThatContainsItselfFailsAtTheDepthLimit) {
   WriteFile("Inner.json", R"({"$type": "BehaviorGraph", "blackboard": {"list": [{"name": "alert", "type": "Bool"}]},
     "root": {"outputs": [{"$type": "NodeComposite", "outputs": [

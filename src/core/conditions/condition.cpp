@@ -1,7 +1,5 @@
 #include "core/conditions/condition.h"
 
-#include "engine/base/depth_guard.h"
-
 namespace quorvel {
 
 QUORVEL_REGISTER(ICondition);
@@ -16,16 +14,7 @@ void IConditionsList::Describe(TypeBuilder<IConditionsList>& type) {
 QUORVEL_REGISTER(IConditionsList);
 
 bool IConditionsList::Check(Handle<GameObject> invoker, const Parameters& parameters) {
-  const DepthGuard guard("conditions");
-  if (!guard) return false;
-  for (size_t i = 0; i < conditions.size(); ++i) {
-    ICondition* condition = conditions[i].Get();
-    if (!condition) continue;
-    bool passes = false;
-    Guarded(*condition, [&] { passes = condition->CheckWith(invoker, parameters); });
-    if (!passes) return false;
-  }
-  return true;
+  return CheckInline(invoker, parameters);
 }
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/actions/parameters.h"
+#include "engine/base/depth_guard.h"
 #include "engine/scene/transform.h"
 
 namespace quorvel {
@@ -25,6 +26,21 @@ public:
 
   /// Stops at the first that fails; one that raises an error has failed.
   bool Check(Handle<GameObject> invoker = {}, const Parameters& parameters = Parameters::kNone);
+  /// The same inline, for a walk that checks many lists.
+  inline bool CheckInline(Handle<GameObject> invoker, const Parameters& parameters);
 };
+
+inline bool IConditionsList::CheckInline(Handle<GameObject> invoker, const Parameters& parameters) {
+  const DepthGuard guard("conditions");
+  if (!guard) return false;
+  for (size_t i = 0; i < conditions.size(); ++i) {
+    ICondition* condition = conditions[i].Get();
+    if (!condition) continue;
+    bool passes = false;
+    Guarded(*condition, [&] { passes = condition->CheckWith(invoker, parameters); });
+    if (!passes) return false;
+  }
+  return true;
+}
 
 }  // namespace quorvel

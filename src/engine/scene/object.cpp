@@ -8,6 +8,7 @@
 
 #include "engine/scene/handle.h"
 #include "engine/scene/object_count.h"
+#include "engine/scene/reference_changes.h"
 #include "engine/scene/type_info.h"
 
 namespace quorvel {
@@ -50,6 +51,7 @@ std::uint32_t LiveObjectCount() { return liveCount; }
 
 void Object::Release() {
   --liveCount;
+  ++ReferenceChanges::count;
   ObjectHandle::Slot* slots = ObjectHandle::slots_;
   slots[slot_] = {nullptr, slots[slot_].generation + 1, slots[0].nextFree};
   slots[0].nextFree = std::exchange(slot_, 0);
