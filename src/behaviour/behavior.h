@@ -41,10 +41,15 @@ public:
 
   /// Good until another node's record is asked for.
   NodeState& RecordOf(const Node& node) {
-    if (node.Slot() >= states_.size()) [[unlikely]]
-      Grow(node.Slot());
+    MakeRoomFor(node.Slot());
     return states_[node.Slot()];
   }
+  /// The store never shrinks, so once it has room for a slot, the record there can be taken without the test.
+  void MakeRoomFor(size_t slot) {
+    if (slot >= states_.size()) [[unlikely]]
+      Grow(slot);
+  }
+  NodeState& RecordWithinRoom(const Node& node) { return states_[node.Slot()]; }
   /// The node's outputs in a random order, which stays until its record's `isShuffled` is cleared.
   const std::vector<int>& GetRandomIndexes(const Node& node);
 
@@ -77,16 +82,23 @@ void Node::AbortNode(const Final& node, Behavior& agent) {
   if (std::exchange(agent.RecordOf(node).state, Return::None) != Return::None) node.OnAbort(agent);
 }
 
-inline bool Node::CheckConditions(Handle<GameObject> invoker, Behavior& agent) const {
-  IConditionsList* conditions = useConditionsList ? prefabConditionsList.Get() : nullptr;
-  if (!conditions) return true;
-  if (mode == ConditionMode::AllowToComplete && agent.RecordOf(*this).state == Return::Running) return true;
-  return conditions->CheckInline(invoker, Parameters::kNone);
+template <bool kInWalk>
+inline auto& Node::RecordIn(Behavior& agent) const {
+  return kInWalk ? agent.RecordWithinRoom(*this) : agent.RecordOf(*this);
 }
 
-inline bool Node::PassesOrAborts(Handle<GameObject> invoker, Behavior& agent) const {
-  if (CheckConditions(invoker, agent)) return true;
-  if (agent.RecordOf(*this).state == Return::Running) AbortNode(agent);
+template <bool kInWalk>
+inline bool Node::CheckConditions(Handle<GameObject> invoker, Behavior& agent, IConditionsList* conditions) const {
+  if (!conditions) return true;
+  if (mode == ConditionMode::AllowToComplete && RecordIn<kInWalk>(agent).state == Return::Running) return true;
+  return kInWalk ? conditions->CheckGuarded(invoker, Parameters::kNone)
+                 : conditions->CheckInline(invoker, Parameters::kNone);
+}
+
+template <bool kInWalk>
+inline bool Node::PassesOrAborts(Handle<GameObject> invoker, Behavior& agent, IConditionsList* conditions) const {
+  if (CheckConditions<kInWalk>(invoker, agent, conditions)) return true;
+  if (RecordIn<kInWalk>(agent).state == Return::Running) AbortRunning(agent);
   return false;
 }
 

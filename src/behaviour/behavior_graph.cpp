@@ -17,7 +17,8 @@ public:
 
 private:
   Return UpdateNode(Handle<GameObject> invoker, Behavior& agent) const override {
-    return behaviorGraph && PassesOrAborts(invoker, agent) ? behaviorGraph->Execute(agent) : Return::Fail;
+    return behaviorGraph && PassesOrAborts(invoker, agent, ConditionsList()) ? behaviorGraph->Execute(agent)
+                                                                             : Return::Fail;
   }
 
   void OnAbort(Behavior& agent) const override {

@@ -15,8 +15,8 @@ Node::Node() : slot_((*nodeCount)++) {}
 
 void Node::Describe(TypeBuilder<Node>& type) {
   type.Field("graph", &Node::graph);
-  type.Field("useConditionsList", &Node::useConditionsList);
-  type.Field("prefabConditionsList", &Node::prefabConditionsList);
+  type.Property("useConditionsList", &Node::UseConditionsList, &Node::SetUseConditionsList);
+  type.Property("prefabConditionsList", &Node::PrefabConditionsList, &Node::SetPrefabConditionsList);
   type.Field("useActionsList", &Node::useActionsList);
   type.Field("prefabActionsList", &Node::prefabActionsList);
   type.Field("input", &Node::input);
@@ -25,7 +25,11 @@ void Node::Describe(TypeBuilder<Node>& type) {
 
   // "conditions" and "actions" each give a list and switch it on.
   type.ShortForm([](Node& node, const Json& json, Reader& reader) {
-    node.useConditionsList = reader.ReadMember(node.prefabConditionsList, json, "conditions");
+    Handle<IConditionsList> conditions;
+    if (reader.ReadMember(conditions, json, "conditions")) {
+      node.SetPrefabConditionsList(conditions);
+      node.SetUseConditionsList(true);
+    }
     node.useActionsList = reader.ReadMember(node.prefabActionsList, json, "actions");
     reader.ReadFields(node.Type().Described(), static_cast<Object*>(&node), json,
                       {"$type", "$id", "conditions", "actions"});
@@ -33,6 +37,16 @@ void Node::Describe(TypeBuilder<Node>& type) {
   });
 }
 QUORVEL_REGISTER(Node);
+
+void Node::SetUseConditionsList(bool use) {
+  useConditionsList_ = use;
+  ++ReferenceChanges::count;
+}
+
+void Node::SetPrefabConditionsList(Handle<IConditionsList> list) {
+  prefabConditionsList_ = list;
+  ++ReferenceChanges::count;
+}
 
 void Node::SetOutputs(std::vector<Handle<Node>> outputs) {
   outputs_ = std::move(outputs);

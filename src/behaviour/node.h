@@ -19,14 +19,21 @@ public:
   };
 
   Handle<BehaviorGraph> graph;
-  bool useConditionsList = false;
-  Handle<IConditionsList> prefabConditionsList;  ///< Roots and decorators ignore theirs.
   bool useActionsList = false;
   Handle<IActionsList> prefabActionsList;  ///< A task's; each start runs a copy.
   Handle<Node> input;
   ConditionMode mode = ConditionMode::FailImmidiatelly;
 
   static void Describe(TypeBuilder<Node>& type);
+
+  /// Whether its conditions are checked, and which; roots and decorators ignore theirs. A composite keeps a pointer to
+  /// the list of each task, so a change goes through the setters.
+  bool UseConditionsList() const { return useConditionsList_; }
+  void SetUseConditionsList(bool use);
+  Handle<IConditionsList> PrefabConditionsList() const { return prefabConditionsList_; }
+  void SetPrefabConditionsList(Handle<IConditionsList> list);
+  /// The list that is checked, if any.
+  IConditionsList* ConditionsList() const { return useConditionsList_ ? prefabConditionsList_.Get() : nullptr; }
 
   /// In the order in which they are tried. A composite keeps pointers to them, so a change goes through the setter.
   const std::vector<Handle<Node>>& Outputs() const { return outputs_; }
@@ -55,9 +62,16 @@ protected:
   virtual Return UpdateNode(Handle<GameObject> invoker, Behavior& agent) const = 0;
   virtual void OnAbort(Behavior& agent) const;
 
-  /// When the conditions fail, a node that was running is aborted.
-  inline bool PassesOrAborts(Handle<GameObject> invoker, Behavior& agent) const;
-  inline bool CheckConditions(Handle<GameObject> invoker, Behavior& agent) const;
+  /// When the conditions fail, a node that was running is aborted. `kInWalk` where a composite's loop holds the guard
+  /// of the conditions already and has made room for the record.
+  template <bool kInWalk = false>
+  inline bool PassesOrAborts(Handle<GameObject> invoker, Behavior& agent, IConditionsList* conditions) const;
+  template <bool kInWalk = false>
+  inline bool CheckConditions(Handle<GameObject> invoker, Behavior& agent, IConditionsList* conditions) const;
+  template <bool kInWalk>
+  auto& RecordIn(Behavior& agent) const;
+  /// Out of the walk's way.
+  [[gnu::noinline]] void AbortRunning(Behavior& agent) const { AbortNode(agent); }
   /// Null unless it has exactly one.
   const Node* OnlyOutput() const { return outputs_.size() == 1 ? outputs_[0].Get() : nullptr; }
 
@@ -65,6 +79,8 @@ private:
   friend class NodeIDecorator;
   static constexpr const char* kWhatNests = "behaviour graphs";
   size_t slot_;
+  bool useConditionsList_ = false;
+  Handle<IConditionsList> prefabConditionsList_;
   std::vector<Handle<Node>> outputs_;
 };
 

@@ -5,6 +5,14 @@
 
 namespace quorvel {
 
+Node::Return NodeTask::RunActions(Behavior& agent) const {
+  if (!prefabActionsList) return Return::Success;
+  const Behavior::NodeState& record = agent.RecordOf(*this);
+  if (record.actions) return Return::Running;
+  if (record.state == Return::Running || record.state == Return::Success) return Return::Success;
+  return Start(agent);
+}
+
 Node::Return NodeTask::Start(Behavior& agent) const {
   const Transform& pose = agent.transform();
   const Handle<Actions> instance = InstantiateActions(prefabActionsList, pose.Position(), pose.Rotation());

@@ -8,16 +8,34 @@ namespace quorvel {
 /// a composite ticks its tasks without a call of their own.
 class NodeTask final : public Node {
   friend class Node;
+  friend class NodeComposite;
 
   Return UpdateNode(Handle<GameObject> invoker, Behavior& agent) const override {
-    if (!PassesOrAborts(invoker, agent)) return Return::Fail;
-    if (!useActionsList || !prefabActionsList) return Return::Success;
-
-    const Behavior::NodeState& record = agent.RecordOf(*this);
-    if (record.actions) return Return::Running;
-    if (record.state == Return::Running || record.state == Return::Success) return Return::Success;
-    return Start(agent);
+    return Update(invoker, agent, ConditionsList());
   }
+
+  /// Its tick as a composite's loop takes it: the same as `Execute`, but that its own guard and that of its conditions
+  /// are taken at once where there is room for both, that the loop has made room for its record and that it gives the
+  /// list, which it keeps.
+  Return Tick(Handle<GameObject> invoker, Behavior& agent, IConditionsList* conditions) const {
+    if (!DepthGuard::HasRoomFor(2)) [[unlikely]]
+      return TickOneByOne(invoker, agent);
+    const DepthGuard::Nested<2> guards;
+    const Return result = Update<true>(invoker, agent, conditions);
+    return agent.RecordWithinRoom(*this).state = result;
+  }
+  [[gnu::noinline]] Return TickOneByOne(Handle<GameObject> invoker, Behavior& agent) const {
+    return Execute(*this, invoker, agent);
+  }
+
+  template <bool kInWalk = false>
+  Return Update(Handle<GameObject> invoker, Behavior& agent, IConditionsList* conditions) const {
+    if (!PassesOrAborts<kInWalk>(invoker, agent, conditions)) return Return::Fail;
+    return useActionsList ? RunActions(agent) : Return::Success;
+  }
+
+  /// Starts its list, or tells how the copy that it started is doing.
+  Return RunActions(Behavior& agent) const;
 
   /// Makes a copy of the list, which runs from the next frame.
   Return Start(Behavior& agent) const;

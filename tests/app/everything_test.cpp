@@ -32,7 +32,7 @@ TEST_F(EverythingTest, AnyComponentSurvivesABareObject) {
       list->Execute({});
     } else if (const Handle<ICondition> condition = component.As<ICondition>()) {
       const Handle<IConditionsList> list = object->AddComponent<IConditionsList>();
-      list->conditions = {condition};
+      list->SetConditions({condition});
       list->Check();
     }
     Step(3);

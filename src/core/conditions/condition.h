@@ -2,6 +2,7 @@
 
 #include "core/actions/parameters.h"
 #include "engine/base/depth_guard.h"
+#include "engine/scene/reference_changes.h"
 #include "engine/scene/transform.h"
 
 namespace quorvel {
@@ -20,25 +21,51 @@ protected:
 /// Passes when all of its conditions do. Its short form is the array of them.
 class IConditionsList final : public Component {
 public:
-  std::vector<Handle<ICondition>> conditions;
-
   static void Describe(TypeBuilder<IConditionsList>& type);
+
+  /// It keeps pointers to them, so a change goes through the setter.
+  const std::vector<Handle<ICondition>>& Conditions() const { return conditions_; }
+  void SetConditions(std::vector<Handle<ICondition>> conditions);
 
   /// Stops at the first that fails; one that raises an error has failed.
   bool Check(Handle<GameObject> invoker = {}, const Parameters& parameters = Parameters::kNone);
   /// The same inline, for a walk that checks many lists.
   inline bool CheckInline(Handle<GameObject> invoker, const Parameters& parameters);
+  /// The same without its depth guard, for a walk that has taken that guard already.
+  inline bool CheckGuarded(Handle<GameObject> invoker, const Parameters& parameters);
+
+  static constexpr const char* kWhatNests = "conditions";
+
+private:
+  /// The conditions as pointers, null where one is gone, taken again whenever one may have gone stale.
+  const std::vector<ICondition*>& Live() {
+    if (liveAt_ != ReferenceChanges::count) [[unlikely]]
+      TakeLive();
+    return live_;
+  }
+  void TakeLive();
+
+  std::vector<Handle<ICondition>> conditions_;
+  std::vector<ICondition*> live_;
+  std::uint64_t liveAt_ = ~std::uint64_t{0};
 };
 
 inline bool IConditionsList::CheckInline(Handle<GameObject> invoker, const Parameters& parameters) {
-  const DepthGuard guard("conditions");
-  if (!guard) return false;
-  for (size_t i = 0; i < conditions.size(); ++i) {
-    ICondition* condition = conditions[i].Get();
-    if (!condition) continue;
-    bool passes = false;
-    Guarded(*condition, [&] { passes = condition->CheckWith(invoker, parameters); });
-    if (!passes) return false;
+  const DepthGuard guard(kWhatNests);
+  return guard && CheckGuarded(invoker, parameters);
+}
+
+inline bool IConditionsList::CheckGuarded(Handle<GameObject> invoker, const Parameters& parameters) {
+  ICondition* condition = nullptr;
+  try {
+    // A condition may free objects or change the list, so the pointers are looked at again after each.
+    for (size_t i = 0; i < Live().size(); ++i) {
+      condition = live_[i];
+      if (condition && !condition->CheckWith(invoker, parameters)) return false;
+    }
+  } catch (const std::exception& error) {
+    Log(LogLevel::Error, *condition, error.what());
+    return false;
   }
   return true;
 }

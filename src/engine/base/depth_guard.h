@@ -16,19 +16,34 @@ public:
   explicit DepthGuard(const char* what) : allowed_(++depth_ <= allowedDepth_) {
     if (!allowed_) Refuse(what);
   }
-  ~DepthGuard() {
-    if (--depth_ == 0) {
-      refusals_ = 0;
-      allowedDepth_ = kLimit;
-    }
-  }
+  ~DepthGuard() { Leave(1); }
   DepthGuard(const DepthGuard&) = delete;
   DepthGuard& operator=(const DepthGuard&) = delete;
 
   explicit operator bool() const { return allowed_; }
 
+  /// Whether `levels` more guards would all be allowed.
+  static bool HasRoomFor(int levels) { return depth_ + levels <= allowedDepth_; }
+
+  /// Guards nested in one another, taken at once by a walk that has seen that there is room for them all. Where there
+  /// is not, the walk goes the usual way, which refuses the right one.
+  template <int kLevels>
+  class Nested {
+  public:
+    Nested() { depth_ += kLevels; }
+    ~Nested() { Leave(kLevels); }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+  };
+
 private:
   static constexpr int kPatience = 16;
+  static void Leave(int levels) {
+    if ((depth_ -= levels) == 0) {
+      refusals_ = 0;
+      allowedDepth_ = kLimit;
+    }
+  }
   static void Refuse(const char* what);
 
   static inline int depth_ = 0;
