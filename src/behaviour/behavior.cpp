@@ -66,6 +66,15 @@ void Behavior::Execute() {
   if (onComplete == OnComplete::RepeatForever || onComplete == matching) StartExecuting();
 }
 
+void Behavior::Reach(size_t first, size_t last) {
+  if (states_.empty()) firstSlot_ = first;
+  if (first < firstSlot_) {
+    states_.insert(states_.begin(), firstSlot_ - first, NodeState());
+    firstSlot_ = first;
+  }
+  if (last - firstSlot_ >= states_.size()) states_.resize(last - firstSlot_ + 1);
+}
+
 const std::vector<int>& Behavior::GetRandomIndexes(const Node& node) {
   std::vector<int>& order = randomIndexes_[node.Slot()];
   if (std::exchange(RecordOf(node).isShuffled, true) && order.size() == node.Outputs().size()) return order;

@@ -41,15 +41,17 @@ public:
 
   /// Good until another node's record is asked for.
   NodeState& RecordOf(const Node& node) {
-    MakeRoomFor(node.Slot());
-    return states_[node.Slot()];
+    MakeRoomFor(node.Slot(), node.Slot());
+    return RecordWithinRoom(node);
   }
-  /// The store never shrinks, so once it has room for a slot, the record there can be taken without the test.
-  void MakeRoomFor(size_t slot) {
-    if (slot >= states_.size()) [[unlikely]]
-      Grow(slot);
+  /// The store never shrinks, so once it has room for the slots from `first` to `last`, a record there can be taken
+  /// without the test.
+  void MakeRoomFor(size_t first, size_t last) {
+    // A slot before the first of the store wraps round to a great number.
+    if (first - firstSlot_ >= states_.size() || last - firstSlot_ >= states_.size()) [[unlikely]]
+      Reach(first, last);
   }
-  NodeState& RecordWithinRoom(const Node& node) { return states_[node.Slot()]; }
+  NodeState& RecordWithinRoom(const Node& node) { return states_[node.Slot() - firstSlot_]; }
   /// The node's outputs in a random order, which stays until its record's `isShuffled` is cleared.
   const std::vector<int>& GetRandomIndexes(const Node& node);
 
@@ -58,9 +60,11 @@ public:
 
 private:
   void Build() override;
-  [[gnu::noinline]] void Grow(size_t slot) { states_.resize(slot + 1); }
+  [[gnu::noinline]] void Reach(size_t first, size_t last);
 
-  std::vector<NodeState> states_;  // By the nodes' slots.
+  // By the nodes' slots, from the first that it has needed to the last: they are numbered over all graphs.
+  std::vector<NodeState> states_;
+  size_t firstSlot_ = 0;
   std::map<size_t, std::vector<int>> randomIndexes_;
   float updateTime_ = -100;
   bool isExecuting_ = false;

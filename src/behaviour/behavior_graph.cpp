@@ -51,6 +51,7 @@ void BehaviorGraph::OnLoaded(const LoadInfo&) {
     pending.pop_back();
     if (!node || !seen.insert(node).second) continue;
     nodes.emplace_back(node)->graph = this;
+    node->TakeNextSlot();
     for (const Handle<Node> output : node->Outputs()) {
       if (output) output->input = node;
     }

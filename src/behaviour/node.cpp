@@ -13,6 +13,8 @@ PerRun<size_t> nodeCount;
 
 Node::Node() : slot_((*nodeCount)++) {}
 
+void Node::TakeNextSlot() { slot_ = (*nodeCount)++; }
+
 void Node::Describe(TypeBuilder<Node>& type) {
   type.Field("graph", &Node::graph);
   type.Property("useConditionsList", &Node::UseConditionsList, &Node::SetUseConditionsList);

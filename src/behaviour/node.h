@@ -47,7 +47,8 @@ public:
   /// Forgets the states in and below it, and the pass counts too, but for that of the `caller`.
   void ResetOutputStates(Behavior& agent, bool caller) const;
 
-  /// Its place in every agent's store.
+  /// Its place in every agent's store. A graph numbers its nodes again as it loads, so that an agent's store covers
+  /// one stretch of slots.
   size_t Slot() const { return slot_; }
 
 protected:
@@ -77,6 +78,8 @@ protected:
 
 private:
   friend class NodeIDecorator;
+  friend class BehaviorGraph;
+  void TakeNextSlot();
   static constexpr const char* kWhatNests = "behaviour graphs";
   size_t slot_;
   bool useConditionsList_ = false;

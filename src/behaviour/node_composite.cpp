@@ -81,7 +81,7 @@ private:
   private:
     void Take() {
       if (composite_.childrenAt_ != ReferenceChanges::count) composite_.TakeChildren();
-      agent_.MakeRoomFor(composite_.lastSlot_);
+      agent_.MakeRoomFor(composite_.firstSlot_, composite_.lastSlot_);
       children_ = composite_.children_.data();
       count_ = composite_.children_.size();
       takenAt_ = ReferenceChanges::count;
@@ -96,21 +96,24 @@ private:
 
   [[gnu::noinline]] void TakeChildren() const {
     children_.clear();
-    lastSlot_ = 0;
+    firstSlot_ = Slot();
+    lastSlot_ = Slot();
     for (const Handle<Node> output : Outputs()) {
       const Child::Kind kind = output.As<NodeTask>()        ? Child::Kind::Task
                                : output.As<NodeComposite>() ? Child::Kind::Composite
                                                             : Child::Kind::Other;
       children_.push_back({output.Get(), output ? output->ConditionsList() : nullptr, kind,
                            static_cast<std::uint32_t>(children_.size())});
-      if (output) lastSlot_ = std::max(lastSlot_, output->Slot());
+      if (!output) continue;
+      firstSlot_ = std::min(firstSlot_, output->Slot());
+      lastSlot_ = std::max(lastSlot_, output->Slot());
     }
     childrenAt_ = ReferenceChanges::count;
   }
 
   /// A task is ticked in the loop; anything else has a call of its own. The child is copied, since the walker may take
   /// the children again while it runs.
-  Return RunChild(Child child, Handle<GameObject> invoker, Behavior& agent) const {
+  [[gnu::always_inline]] Return RunChild(Child child, Handle<GameObject> invoker, Behavior& agent) const {
     if (child.kind == Child::Kind::Task) [[likely]]
       return static_cast<const NodeTask&>(*child.node).Tick(invoker, agent, child.conditions);
     return RunOther(child, invoker, agent);
@@ -187,7 +190,7 @@ private:
 
   mutable std::vector<Child> children_;  // By position in `outputs`.
   mutable std::uint64_t childrenAt_ = ~std::uint64_t{0};
-  mutable size_t lastSlot_ = 0;  // The greatest of their slots.
+  mutable size_t firstSlot_ = 0, lastSlot_ = 0;  // The least and the greatest of their slots and its own.
 };
 QUORVEL_REGISTER(NodeComposite);
 
