@@ -50,7 +50,8 @@ void Behavior::Update() {
 }
 
 void Behavior::Execute() {
-  if (!behaviorGraph) return;
+  const BehaviorGraph* graph = behaviorGraph.Get();
+  if (!graph) return;
   if (std::exchange(resetStates_, false) && !states_.empty()) {
     // A graph that ends at every tick starts again at the next, so this is done as often as the nodes are ticked.
     static_assert(std::is_trivially_copyable_v<NodeState> && Node::Return::None == Node::Return{});
@@ -58,7 +59,7 @@ void Behavior::Execute() {
   }
   updateTime_ = Time::RealNow();
 
-  const Node::Return result = behaviorGraph->Execute(*this);
+  const Node::Return result = graph->Execute(*this);
   if (result != Node::Return::Fail && result != Node::Return::Success) return;
   isExecuting_ = false;
   const OnComplete matching =

@@ -60,7 +60,8 @@ void BehaviorGraph::OnLoaded(const LoadInfo&) {
 }
 
 Node::Return BehaviorGraph::Execute(Behavior& agent) const {
-  return root ? root->Execute(agent.gameObject(), agent) : Node::Return::Success;
+  const NodeRoot* first = root.Get();
+  return first ? first->Execute(agent.gameObject(), agent) : Node::Return::Success;
 }
 
 void BehaviorGraph::Abort(Behavior& agent) const {

@@ -11,7 +11,8 @@ public:
 
 protected:
   static Return RunChild(const Node& node, Handle<GameObject> invoker, Behavior& agent) {
-    return node.OnlyOutput() ? node.OnlyOutput()->Execute(invoker, agent) : Return::Fail;
+    const Node* output = node.OnlyOutput();
+    return output ? output->Execute(invoker, agent) : Return::Fail;
   }
 
   static bool HasEnded(Return result) { return result == Return::Fail || result == Return::Success; }

@@ -72,7 +72,8 @@ void Node::ResetOutputStates(Behavior& agent, bool caller) const {
 }
 
 Node::Return NodeRoot::UpdateNode(Handle<GameObject> invoker, Behavior& agent) const {
-  return OnlyOutput() ? OnlyOutput()->Execute(invoker, agent) : Return::None;
+  const Node* output = OnlyOutput();
+  return output ? output->Execute(invoker, agent) : Return::None;
 }
 QUORVEL_REGISTER(NodeRoot);
 

@@ -44,13 +44,14 @@ private:
 
   [[gnu::flatten]] Return Update(Handle<GameObject> invoker, Behavior& agent) const {
     if (!CheckConditions(invoker, agent, ConditionsList())) return Return::Fail;
-    if (composite == Composite::Selector) return Walk<Composite::Selector>(invoker, agent, nullptr);
-    if (composite == Composite::Sequence) return Walk<Composite::Sequence>(invoker, agent, nullptr);
+    if (composite == Composite::Selector) return Walk<Composite::Selector, false>(invoker, agent, nullptr);
+    if (composite == Composite::Sequence) return Walk<Composite::Sequence, false>(invoker, agent, nullptr);
     if (composite == Composite::Parallel) return RunParallel(invoker, agent);
 
     const Order order = &agent.GetRandomIndexes(*this);
-    const Return result = composite == Composite::RandomSelector ? Walk<Composite::Selector>(invoker, agent, order)
-                                                                 : Walk<Composite::Sequence>(invoker, agent, order);
+    const Return result = composite == Composite::RandomSelector
+                              ? Walk<Composite::Selector, true>(invoker, agent, order)
+                              : Walk<Composite::Sequence, true>(invoker, agent, order);
     if (result == Return::Fail || result == Return::Success) agent.RecordOf(*this).isShuffled = false;
     return result;
   }
@@ -72,8 +73,9 @@ private:
     }
     size_t size() const { return count_; }
     /// By position in `outputs`, or in `order` where there is one; none where the order has no such place.
+    template <bool kOrdered>
     const Child* At(size_t position, Order order) const {
-      if (!order) return &children_[position];
+      if (!kOrdered) return &children_[position];
       const size_t index = position < order->size() ? (*order)[position] : count_;
       return index < count_ ? &children_[index] : nullptr;
     }
@@ -132,12 +134,13 @@ private:
   const Node& OutputOf(Child child) const { return child.node ? *child.node : *Outputs()[child.index]; }
 
   /// Aborts the children from `position` on.
+  template <bool kOrdered>
   void AbortFrom(size_t position, Walker& children, Behavior& agent, Order order) const {
     for (children.Refresh(); position < children.size(); ++position, children.Refresh()) {
-      const Child* child = children.At(position, order);
+      const Child* child = children.At<kOrdered>(position, order);
       if (!child) continue;
       if (child->kind == Child::Kind::Task) [[likely]]
-        AbortNode(static_cast<const NodeTask&>(*child->node), agent);
+        static_cast<const NodeTask&>(*child->node).Abort(agent);
       else
         AbortOther(*child, agent);
     }
@@ -152,21 +155,21 @@ private:
   /// with neither is passed over. The rest are then stopped: after the winner of a selector, from the failed one on in
   /// a sequence. The loop is flattened: a task's step, its list's check and its guards have no call of their own, but
   /// for each condition's.
-  template <Composite kRule>
+  template <Composite kRule, bool kOrdered>
   [[gnu::flatten]] Return Walk(Handle<GameObject> invoker, Behavior& agent, Order order) const {
     constexpr Return kEnds = kRule == Composite::Selector ? Return::Success : Return::Fail;
     Return result = Return::Success;
     size_t position = 0;
     Walker children(*this, agent);
     for (; position < children.size(); ++position, children.Refresh()) {
-      const Child* child = children.At(position, order);
+      const Child* child = children.At<kOrdered>(position, order);
       if (!child) continue;
       result = RunChild(*child, invoker, agent);
       if (result == kEnds || result == Return::Running) break;
     }
-    if (result == Return::Fail && kRule == Composite::Sequence) AbortFrom(position, children, agent, order);
+    if (result == Return::Fail && kRule == Composite::Sequence) AbortFrom<kOrdered>(position, children, agent, order);
     if ((result == Return::Success || result == Return::Running) && kRule == Composite::Selector)
-      AbortFrom(position + 1, children, agent, order);
+      AbortFrom<kOrdered>(position + 1, children, agent, order);
     return result;
   }
 
@@ -174,7 +177,7 @@ private:
   [[gnu::flatten]] Return RunParallel(Handle<GameObject> invoker, Behavior& agent) const {
     size_t succeeded = 0, failed = 0, position = 0;
     for (Walker children(*this, agent); position < children.size(); ++position, children.Refresh()) {
-      const Return result = RunChild(*children.At(position, nullptr), invoker, agent);
+      const Return result = RunChild(*children.At<false>(position, nullptr), invoker, agent);
       succeeded += result == Return::Success;
       failed += result == Return::Fail;
     }

@@ -42,8 +42,15 @@ class NodeTask final : public Node {
   /// The frame between lets the list of a task that this one replaces be stopped first.
   Routine RunNextFrame(Handle<Behavior> agent, Handle<Actions> instance) const;
 
-  void OnAbort(Behavior& agent) const override {
-    if (const Handle<Actions> instance = std::exchange(agent.RecordOf(*this).actions, nullptr)) Stop(instance);
+  void OnAbort(Behavior& agent) const override { StopList(agent.RecordOf(*this)); }
+  /// The same as `AbortNode` for a composite's loop, once that has made room for its record.
+  void Abort(Behavior& agent) const {
+    Behavior::NodeState& record = agent.RecordWithinRoom(*this);
+    if (std::exchange(record.state, Return::None) != Return::None) StopList(record);
+  }
+  static void StopList(Behavior::NodeState& record) {
+    if (const Handle<Actions> instance = std::exchange(record.actions, nullptr)) [[unlikely]]
+      Stop(instance);
   }
   static void Stop(Handle<Actions> instance);
 };

@@ -24,6 +24,7 @@ void IConditionsList::SetConditions(std::vector<Handle<ICondition>> conditions) 
 void IConditionsList::TakeLive() {
   live_.clear();
   for (const Handle<ICondition> condition : conditions_) live_.push_back(condition.Get());
+  liveCount_ = live_.size();
   liveAt_ = ReferenceChanges::count;
 }
 

@@ -37,16 +37,18 @@ public:
   static constexpr const char* kWhatNests = "conditions";
 
 private:
-  /// The conditions as pointers, null where one is gone, taken again whenever one may have gone stale.
-  const std::vector<ICondition*>& Live() {
+  /// How many of its conditions `live_` holds as pointers, null where one is gone. They are taken again whenever one
+  /// may have gone stale.
+  size_t LiveCount() {
     if (liveAt_ != ReferenceChanges::count) [[unlikely]]
       TakeLive();
-    return live_;
+    return liveCount_;
   }
   void TakeLive();
 
   std::vector<Handle<ICondition>> conditions_;
   std::vector<ICondition*> live_;
+  size_t liveCount_ = 0;
   std::uint64_t liveAt_ = ~std::uint64_t{0};
 };
 
@@ -59,7 +61,7 @@ inline bool IConditionsList::CheckGuarded(Handle<GameObject> invoker, const Para
   ICondition* condition = nullptr;
   try {
     // A condition may free objects or change the list, so the pointers are looked at again after each.
-    for (size_t i = 0; i < Live().size(); ++i) {
+    for (size_t i = 0; i < LiveCount(); ++i) {
       condition = live_[i];
       if (condition && !condition->CheckWith(invoker, parameters)) return false;
     }
