@@ -50,8 +50,9 @@ void BehaviorGraph::OnLoaded(const LoadInfo&) {
     Node* node = pending.back().Get();
     pending.pop_back();
     if (!node || !seen.insert(node).second) continue;
+    // A node that another graph has loaded with keeps its slot, since agents may hold records there already.
+    if (!node->graph) node->TakeNextSlot();
     nodes.emplace_back(node)->graph = this;
-    node->TakeNextSlot();
     for (const Handle<Node> output : node->Outputs()) {
       if (output) output->input = node;
     }

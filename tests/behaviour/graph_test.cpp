@@ -196,6 +196,74 @@ TEST_F(GraphTest, ACompositeFollowsItsOutputsAsTheyChange) {
   EXPECT_EQ(TakeProblems().size(), 1u);
 }
 
+// The walk keeps a pointer to each task's list and the list to its conditions; they must follow every change too.
+TEST_F(GraphTest, ATaskFollowsItsConditionsAsTheyChange) {
+  LoadScene(R"({"name": "Agent", "components": [{"$type": "Behavior", "behaviorGraph": {"root": {"outputs": [
+      {"$type": "NodeComposite", "composite": "Sequence", "outputs": [
+        {"$type": "NodeTask", "conditions": [{"$type": "ConditionSimple", "satisfied": true}]},
+        {"$type": "Scripted", "name": "B", "script": "s"}]}]}}}]},
+    {"name": "Fails", "components": [{"$type": "IConditionsList", "conditions": [
+      {"$type": "ConditionSimple", "satisfied": false}]}]},
+    {"name": "Passes", "components": [{"$type": "ConditionSimple"}]})");
+  const Handle<Node> task = Find<Behavior>("Agent").behaviorGraph->nodes[2];
+  IConditionsList& fails = Find<IConditionsList>("Fails");
+  const Handle<ICondition> failing = fails.Conditions()[0];
+  const Handle<ICondition> passes = &Find<ICondition>("Passes");
+  const auto tick = [&] {
+    visits.clear();
+    Step();
+    return visits;
+  };
+  const auto edit = [](Object& object, std::string_view field, const auto& value) {
+    object.Type().Described().FindField(field)->Edit(
+        &object, [&](void* stored) { *static_cast<std::decay_t<decltype(value)>*>(stored) = value; });
+  };
+  EXPECT_EQ(tick(), "B");
+
+  task->SetPrefabConditionsList(&fails);
+  EXPECT_EQ(tick(), "");
+  edit(*task, "useConditionsList", false);
+  EXPECT_EQ(tick(), "B");
+  edit(*task, "useConditionsList", true);
+  EXPECT_EQ(tick(), "");
+
+  // The list's own conditions, as a scene call and by code.
+  edit(fails, "conditions", std::vector<Handle<ICondition>>{passes});
+  EXPECT_EQ(tick(), "B");
+  fails.SetConditions({passes, failing});
+  EXPECT_EQ(tick(), "");
+  fails.SetConditions({passes, Handle<ICondition>(), passes});
+  EXPECT_EQ(tick(), "B");
+
+  // A list or a condition that is destroyed.
+  const Handle<IConditionsList> other = Find("Passes").AddComponent<IConditionsList>();
+  other->SetConditions({passes});
+  edit(*task, "prefabConditionsList", other);
+  EXPECT_EQ(tick(), "B");
+  Destroy(passes);
+  Step();
+  EXPECT_EQ(tick(), "B");
+  Destroy(other);
+  Step();
+  EXPECT_EQ(tick(), "B");
+  EXPECT_TRUE(TakeProblems().empty());
+}
+
+// An agent's records cover the slots of its graphs wherever a sub-graph's lie. Here the sub-graph, loaded first, is
+// reached only at the second tick, while a task that began at the first runs on: it must not begin again.
+TEST_F(GraphTest, ASubGraphReachedLaterKeepsTheRecordsOfTheRest) {
+  WriteFile("Inner.json", R"({"$type": "BehaviorGraph", "root": {"outputs": [
+    {"$type": "Scripted", "name": "B", "script": "r"}]}})");
+  Agent(
+      Composite("Parallel", Task() + ", " + Composite("Sequence", R"({"$type": "Scripted", "name": "A", "script": "fs"},
+    {"$type": "NodeBehaviorGraph", "behaviorGraph": "Inner"})")));
+  Find("Switch").AddComponent(TypeInfo::Find("HookPlayer"));
+  StepSeconds(0.5f);
+  EXPECT_EQ(visits.substr(0, 7), "A!AABAB");
+  EXPECT_EQ(TakeLog(), "begun ");
+  EXPECT_EQ(FindComponents<IActionsList>().size(), 1u);
+}
+
 TEST_F(GraphTest, AGraphThatContainsItselfFailsAtTheDepthLimit) {
   WriteFile("Inner.json", R"({"$type": "BehaviorGraph", "blackboard": {"list": [{"name": "alert", "type": "Bool"}]},
     "root": {"outputs": [{"$type": "NodeComposite", "outputs": [
