@@ -102,7 +102,7 @@ inline bool Node::CheckConditions(Handle<GameObject> invoker, Behavior& agent, I
 template <bool kInWalk>
 inline bool Node::PassesOrAborts(Handle<GameObject> invoker, Behavior& agent, IConditionsList* conditions) const {
   if (CheckConditions<kInWalk>(invoker, agent, conditions)) return true;
-  if (RecordIn<kInWalk>(agent).state == Return::Running) AbortRunning(agent);
+  if (RecordIn<kInWalk>(agent).state == Return::Running) AbortRunning<kInWalk>(agent);
   return false;
 }
 

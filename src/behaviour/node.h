@@ -71,8 +71,13 @@ protected:
   inline bool CheckConditions(Handle<GameObject> invoker, Behavior& agent, IConditionsList* conditions) const;
   template <bool kInWalk>
   auto& RecordIn(Behavior& agent) const;
-  /// Out of the walk's way.
-  [[gnu::noinline]] void AbortRunning(Behavior& agent) const { AbortNode(agent); }
+  /// Out of the walk's way, and outside the guard of the conditions.
+  template <bool kInWalk>
+  [[gnu::noinline]] void AbortRunning(Behavior& agent) const {
+    if (!kInWalk) return AbortNode(agent);
+    const DepthGuard::GivenBack outside;
+    AbortNode(agent);
+  }
   /// Null unless it has exactly one.
   const Node* OnlyOutput() const { return outputs_.size() == 1 ? outputs_[0].Get() : nullptr; }
 

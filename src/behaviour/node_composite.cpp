@@ -34,7 +34,7 @@ private:
   [[gnu::noinline]] Return Tick(Handle<GameObject> invoker, Behavior& agent) const {
     if (!DepthGuard::HasRoomFor(1)) [[unlikely]]
       return TickOneByOne(invoker, agent);
-    const DepthGuard::Nested<1> guard;
+    const DepthGuard::Unchecked<1> guard;
     const Return result = Update(invoker, agent);
     return agent.RecordWithinRoom(*this).state = result;
   }

@@ -15,12 +15,12 @@ class NodeTask final : public Node {
   }
 
   /// Its tick as a composite's loop takes it: the same as `Execute`, but that its own guard and that of its conditions
-  /// are taken at once where there is room for both, that the loop has made room for its record and that it gives the
-  /// list, which it keeps.
+  /// are taken at once, without the test, where there is room for both; that the loop has made room for its record; and
+  /// that it gives the list, which it keeps. What the task does beside its check runs outside the second guard.
   Return Tick(Handle<GameObject> invoker, Behavior& agent, IConditionsList* conditions) const {
     if (!DepthGuard::HasRoomFor(2)) [[unlikely]]
       return TickOneByOne(invoker, agent);
-    const DepthGuard::Nested<2> guards;
+    const DepthGuard::Unchecked<2> guards;
     const Return result = Update<true>(invoker, agent, conditions);
     return agent.RecordWithinRoom(*this).state = result;
   }
@@ -31,7 +31,10 @@ class NodeTask final : public Node {
   template <bool kInWalk = false>
   Return Update(Handle<GameObject> invoker, Behavior& agent, IConditionsList* conditions) const {
     if (!PassesOrAborts<kInWalk>(invoker, agent, conditions)) return Return::Fail;
-    return useActionsList ? RunActions(agent) : Return::Success;
+    if (!useActionsList) return Return::Success;
+    if (!kInWalk) return RunActions(agent);
+    const DepthGuard::GivenBack outside;
+    return RunActions(agent);
   }
 
   /// Starts its list, or tells how the copy that it started is doing.

@@ -264,6 +264,34 @@ TEST_F(GraphTest, ASubGraphReachedLaterKeepsTheRecordsOfTheRest) {
   EXPECT_EQ(FindComponents<IActionsList>().size(), 1u);
 }
 
+// A task in a composite's loop takes its guards without the test where there is room: near the limit, the guard that
+// is refused, and what it refuses, must be those of a node taken the usual way.
+TEST_F(GraphTest, ATaskNearTheDepthLimitIsRefusedWhereItsGuardsAre) {
+  std::string seen;
+  for (int composites = 194; composites <= 200; ++composites) {
+    Behavior& agent =
+        Agent(R"({"$type": "NodeTask", "actions": [{"$type": "ActionDebugMessage", "message": "begun"}]})",
+              R"(, "onComplete": "Stop")");
+    const Handle<NodeRoot> root = agent.behaviorGraph->root;
+    Handle<Node> below = root->Outputs()[0];
+    for (int i = 0; i < composites; ++i) {
+      Node& composite = static_cast<Node&>(CreateAsset(TypeInfo::Find("NodeComposite")));
+      composite.SetOutputs({below});
+      below = &composite;
+    }
+    root->SetOutputs({below});
+    Step(3);
+    const std::vector<std::string> problems = TakeProblems();
+    const std::string log = TakeLog();
+    seen += fmt::format("{}:{}{} ", composites, log.find("begun") != log.npos ? "begun" : "",
+                        problems.empty()                                  ? ""
+                        : problems[0].find("copies") != std::string::npos ? "copies"
+                                                                          : "graphs");
+  }
+  // The root, the composites and the task: with 197 composites the task is at 199, and the copy of its list at 200.
+  EXPECT_EQ(seen, "194:begun 195:begun 196:begun 197:begun 198:copies 199:graphs 200:graphs ");
+}
+
 TEST_F(GraphTest, AGraphThatContainsItselfFailsAtTheDepthLimit) {
   WriteFile("Inner.json", R"({"$type": "BehaviorGraph", "blackboard": {"list": [{"name": "alert", "type": "Bool"}]},
     "root": {"outputs": [{"$type": "NodeComposite", "outputs": [

@@ -25,15 +25,24 @@ public:
   /// Whether `levels` more guards would all be allowed.
   static bool HasRoomFor(int levels) { return depth_ + levels <= allowedDepth_; }
 
-  /// Guards nested in one another, taken at once by a walk that has seen that there is room for them all. Where there
-  /// is not, the walk goes the usual way, which refuses the right one.
+  /// Guards taken without the test, by a walk that has seen that there is room for them and for those that it takes
+  /// inside. Where there is not, the walk goes the usual way, which refuses the right one.
   template <int kLevels>
-  class Nested {
+  class Unchecked {
   public:
-    Nested() { depth_ += kLevels; }
-    ~Nested() { Leave(kLevels); }
-    Nested(const Nested&) = delete;
-    Nested& operator=(const Nested&) = delete;
+    Unchecked() { depth_ += kLevels; }
+    ~Unchecked() { Leave(kLevels); }
+    Unchecked(const Unchecked&) = delete;
+    Unchecked& operator=(const Unchecked&) = delete;
+  };
+
+  /// One level given back for a while, for a call that such a walk makes outside the innermost of its guards.
+  class GivenBack {
+  public:
+    GivenBack() { --depth_; }
+    ~GivenBack() { ++depth_; }
+    GivenBack(const GivenBack&) = delete;
+    GivenBack& operator=(const GivenBack&) = delete;
   };
 
 private:
