@@ -34,9 +34,9 @@ public:
   /// The same without its depth guard, for a walk that has taken that guard already.
   inline bool CheckGuarded(Handle<GameObject> invoker, const Parameters& parameters);
 
+private:
   static constexpr const char* kWhatNests = "conditions";
 
-private:
   /// How many of its conditions `live_` holds as pointers, null where one is gone. They are taken again whenever one
   /// may have gone stale.
   size_t LiveCount() {
