@@ -38,6 +38,10 @@ protected:
 TEST_F(OptionsTest, GraphicsButtonsCycleAndTheirChoicesAreKept) {
   LaunchOptions();
   EXPECT_EQ(TextOf("Textures"), "ULTRA");
+  EXPECT_EQ(TextOf("Anti-aliasing"), "Disabled");
+  EXPECT_EQ(QualitySettings::Current().antiAliasing, 0) << "a first start pays for no multisampling";
+  EXPECT_EQ(TextOf("Shadows"), "Hard & Soft");
+  EXPECT_EQ(TextOf("Vertical sync"), "Disabled");
   for (const char* text : {"High", "Medium", "Low", "Ultra", "High"}) {
     Call("Options", "ChangeTextureQuality");
     EXPECT_EQ(TextOf("Textures"), text);
@@ -52,7 +56,7 @@ TEST_F(OptionsTest, GraphicsButtonsCycleAndTheirChoicesAreKept) {
   LaunchOptions();
   const QualitySettings& quality = QualitySettings::Current();
   EXPECT_EQ(quality.masterTextureLimit, 1);
-  EXPECT_EQ(quality.antiAliasing, 8);
+  EXPECT_EQ(quality.antiAliasing, 2);
   EXPECT_EQ(quality.shadows, ShadowQuality::Disable);
   EXPECT_EQ(Screen::GetVSyncCount(), 1);
   EXPECT_EQ(TextOf("Resolution"), "853 X 480");

@@ -51,7 +51,6 @@ auto After(const auto& steps, const auto& value) { return steps[(IndexOf(steps, 
 class GraphicsMenuController final : public Component {
 public:
   Handle<Text> TextureQualityValue, AntiAliasingValue, ShadowsValue, VSyncValue, ResolutionValue;
-  int defaultAntiAliasing = 0;  ///< Until the player has chosen.
 
   static void Describe(TypeBuilder<GraphicsMenuController>& type) {
     using Self = GraphicsMenuController;
@@ -60,7 +59,6 @@ public:
         .Field("ShadowsValue", &Self::ShadowsValue)
         .Field("VSyncValue", &Self::VSyncValue)
         .Field("ResolutionValue", &Self::ResolutionValue)
-        .Field("defaultAntiAliasing", &Self::defaultAntiAliasing)
         .Reading("width", [](Self& self) { return self.shown_.width; })
         .Reading("height", [](Self& self) { return self.shown_.height; })
         .Operation("InitializeOptionsMenu", &Self::InitializeOptionsMenu)
@@ -125,7 +123,7 @@ public:
   }
 
 private:
-  int StoredAntiAliasing() const { return SettingsStore().GetInt(kAntiAliasingKey, defaultAntiAliasing); }
+  static int StoredAntiAliasing() { return SettingsStore().GetInt(kAntiAliasingKey); }
   static std::string StoredShadows() { return SettingsStore().GetString(kShadowsKey, "All"); }
 
   void GetSetTextureQuality(const Step<int> (&texts)[4]) {
