@@ -1,5 +1,6 @@
 #include "engine/storage/key_value_store.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -11,7 +12,12 @@ namespace quorvel {
 namespace {
 
 PerRun<KeyValueStore> settingsStore;
-const FrameHook flush(FramePhase::Commit, [] { settingsStore->Flush(); });
+PerRun<std::unique_ptr<KeyValueStore>> accountStore;
+
+const FrameHook flush(FramePhase::Commit, [] {
+  settingsStore->Flush();
+  if (*accountStore) (*accountStore)->Flush();
+});
 
 const StoredValue* Find(const StoredValues& values, std::string_view key) {
   const auto found = values.find(key);
@@ -29,6 +35,17 @@ void Assign(StoredValues& values, const std::string& key, std::optional<StoredVa
 }  // namespace
 
 KeyValueStore& SettingsStore() { return *settingsStore; }
+
+KeyValueStore& ProgressStore() { return *accountStore ? **accountStore : *settingsStore; }
+
+void OpenProgressStore(const std::string& path) {
+  // The store reports a folder that could not be made.
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  auto store = std::make_unique<KeyValueStore>();
+  store->Open(path);
+  *accountStore = std::move(store);
+}
 
 KeyValueStore::KeyValueStore() = default;
 

@@ -35,8 +35,10 @@ public:
   void SetString(std::string_view key, std::string value) { Write(key, std::move(value)); }
   void SetInt(std::string_view key, int value) { Write(key, value); }
   void SetFloat(std::string_view key, float value) { Write(key, value); }
+  void SetValue(std::string_view key, StoredValue value) { Write(key, std::move(value)); }
   void DeleteKey(std::string_view key) { Write(key, std::nullopt); }
   void DeleteAll();
+  const StoredValues& Values() const { return values_; }
 
   /// Commits now, for a caller that has to know. A failure is logged, and every write since the last `Commit` or
   /// `Flush` is taken back; `Flush` first to keep the writes of others out of that.
@@ -57,7 +59,13 @@ private:
   std::set<std::string> unsaved_;                                        ///< Keys of flushes that failed.
 };
 
-/// The game's store, in the data folder.
+/// The device's store, in the data folder: the options that every player of the device shares.
 KeyValueStore& SettingsStore();
+
+/// The store of the player's progress: the account's that has logged in, or the device's until one has.
+KeyValueStore& ProgressStore();
+
+/// Keeps the player's progress in the store at `path` from now on, making its folder if need be.
+void OpenProgressStore(const std::string& path);
 
 }  // namespace quorvel

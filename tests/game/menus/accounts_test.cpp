@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/storage/data_folder.h"
 #include "engine/ui/input_field.h"
 #include "game/menus/login/accounts.h"
+#include "low_memory.h"
 #include "menus_test.h"
 
 namespace quorvel {
@@ -58,6 +60,96 @@ TEST_F(AccountsTest, EarlierFilesLogInButAHashOrAPathDoesNot) {
   EXPECT_TRUE(accounts.Exists("Bob", "plain"));
   std::filesystem::create_directory(DataFolder::Path() + '/' + prefix + "Evex");
   EXPECT_FALSE(accounts.Exists("Eve", "x/../" + prefix + "Bobplain"));
+}
+
+TEST_F(AccountsTest, AnEarlierFileIsWrittenAnewHashedWhenItLogsIn) {
+  const std::string earlier = DataFolder::Path() + "/Accounts\\OBFBobplainOBF.json";
+  std::ofstream(earlier) << "{}";
+  EXPECT_FALSE(accounts.LogIn("Bob", "plainer"));
+  EXPECT_TRUE(std::filesystem::exists(earlier));
+
+  ASSERT_TRUE(accounts.LogIn("Bob", "plain"));
+  ASSERT_EQ(Files().size(), 1u);
+  EXPECT_EQ(Files()[0].string().find("plain"), std::string::npos);
+  EXPECT_TRUE(accounts.LogIn("Bob", "plain"));
+  EXPECT_TRUE(TakeProblems().empty());
+}
+
+// Progress that the device kept for all of its accounts, before each kept its own.
+TEST_F(AccountsTest, EachAccountKeepsItsOwnProgressAndTheEarlierSharedOneIsCopiedToThoseThatHadIt) {
+  ASSERT_TRUE(accounts.Create("Ada", "secret"));
+  for (const auto& folder : std::filesystem::directory_iterator(DataFolder::Path())) {
+    if (folder.is_directory()) std::filesystem::remove_all(folder.path());
+  }
+  std::ofstream(DataFolder::Path() + "/Accounts\\OBFBobplainOBF.json") << "{}";
+  const std::map<std::string, StoredValue> shared = {{"slot_2", 2},
+                                                     {"slot_saveName_2", "Cave"},
+                                                     {"slot_savePercentage_2", 40.f},
+                                                     {"gamedata:profiles", "{}"},
+                                                     {"gamedata:02:volume", "{}"},
+                                                     {"CurrentSelectedCharacter", "Knight"},
+                                                     {"player.position.x", 1.5f}};
+  const std::map<std::string, StoredValue> options = {{"language", "Spanish"}, {"HorizontalpKey", 100}};
+  for (const auto& values : {shared, options}) {
+    for (const auto& [key, value] : values) Store().SetValue(key, value);
+  }
+  Store().Flush();
+
+  const auto progress = [](const std::map<std::string, StoredValue>& expected) {
+    for (const auto& [key, value] : expected) EXPECT_EQ(ProgressStore().Values().at(key), value) << key;
+  };
+  Restart();
+  ASSERT_TRUE(accounts.LogIn("Ada", "secret"));
+  progress(shared);
+  ProgressStore().SetInt("slot_3", 3);
+  EXPECT_TRUE(Store().HasKey("slot_2"));  // Bob has yet to take his copy.
+
+  Restart();
+  ASSERT_TRUE(accounts.Create("Cy", "new"));
+  ASSERT_TRUE(accounts.LogIn("Cy", "new"));
+  EXPECT_FALSE(ProgressStore().HasKey("slot_2"));
+  EXPECT_FALSE(ProgressStore().HasKey("CurrentSelectedCharacter"));
+  ProgressStore().SetString("CurrentSelectedCharacter", "Scout");
+
+  Restart();
+  ASSERT_TRUE(accounts.LogIn("Bob", "plain"));
+  progress(shared);
+  EXPECT_FALSE(ProgressStore().HasKey("slot_3"));
+  for (const auto& [key, value] : shared) EXPECT_FALSE(SettingsStore().HasKey(key)) << key;
+  for (const auto& [key, value] : options) EXPECT_EQ(SettingsStore().Values().at(key), value) << key;
+
+  Restart();
+  ASSERT_TRUE(accounts.LogIn("Ada", "secret"));
+  EXPECT_EQ(ProgressStore().GetInt("slot_3"), 3);
+  EXPECT_EQ(ProgressStore().GetString("CurrentSelectedCharacter"), "Knight");
+  EXPECT_TRUE(TakeProblems().empty());
+}
+
+TEST_F(AccountsTest, APasswordThatCannotBeHashedIsRefusedWithAnErrorLine) {
+  Enter("Login");
+  Press("Create an account");
+  Type("New name", "Ada");
+  Type("New password", "secret");
+  Type("Confirmation", "secret");
+  {
+    const LowMemory low;
+    Press("Sign up");
+  }
+  EXPECT_EQ(TextOf("IncorrectText_Signup"), "Incorrect Details!");
+  ExpectProblem("The sign-up failed: the password cannot be hashed: Cannot allocate memory");
+  EXPECT_TRUE(Files().empty());
+
+  Press("Sign up");
+  Press("Back to login");
+  Type("Login form/Body/Name", "Ada");
+  Type("Password", "secret");
+  {
+    const LowMemory low;
+    Press("Log in");
+  }
+  EXPECT_EQ(TextOf("IncorrectText"), "Incorrect Details!");
+  ExpectProblem("The login failed: the password cannot be hashed");
+  EXPECT_EQ(SceneName(), "Login");
 }
 
 TEST_F(AccountsTest, TheLoginSceneSignsUpAndLogsIn) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace quorvel {
 
 /// Local accounts. One exists when a file does whose name holds the user name and a hash of the password:
-/// `<data folder>/Accounts\<obfuscator><name><hash><obfuscator>.json`, with the backslash on every system.
+/// `<data folder>/Accounts\<obfuscator><name><hash><obfuscator>.json`, with the backslash on every system. Its
+/// progress is kept beside it, in `progress.db` of the folder with the file's name less ".json".
+///
+/// Each of these raises `Error` when the password cannot be hashed, as on a device short of memory.
 class Accounts {
 public:
   explicit Accounts(std::string obfuscator) : obfuscator_(std::move(obfuscator)) {}
@@ -16,8 +20,16 @@ public:
   /// Also knows the earlier files, which have the password itself in place of its hash.
   bool Exists(std::string_view name, std::string_view password) const;
 
+  /// False for an account that does not exist. Otherwise the account's store holds the player's progress from now on;
+  /// the first account to log in takes the progress that the device kept before accounts had their own. An earlier
+  /// file is written anew in the hashed form, and removed.
+  bool LogIn(std::string_view name, std::string_view password) const;
+
 private:
   bool AcceptsName(std::string_view name) const;
+  /// The file of the earlier form, when it could be one; it may not exist.
+  std::optional<std::string> EarlierPath(std::string_view name, std::string_view password) const;
+  bool Write(const std::string& path) const;
   std::string Hash(std::string_view name, std::string_view password) const;
   std::string FileName(std::string_view name, std::string_view secret) const;
   std::string PathOf(std::string_view name, std::string_view secret) const;
