@@ -24,6 +24,22 @@ protected:
 
   static void Type(std::string_view field, std::string text) { Find<InputField>(field).SetText(std::move(text)); }
 
+  /// Opens the sign-up screen and fills it in.
+  void FillSignup(std::string name, std::string password, std::string confirmation) {
+    Enter("Login");
+    Press("Create an account");
+    Type("New name", std::move(name));
+    Type("New password", std::move(password));
+    Type("Confirmation", std::move(confirmation));
+  }
+
+  /// Goes back to the login screen and fills it in.
+  void FillLogin(std::string name, std::string password) {
+    Press("Back to login");
+    Type("Login form/Body/Name", std::move(name));
+    Type("Password", std::move(password));
+  }
+
   const Accounts accounts{"OBF"};
 };
 
@@ -126,11 +142,7 @@ TEST_F(AccountsTest, EachAccountKeepsItsOwnProgressAndTheEarlierSharedOneIsCopie
 }
 
 TEST_F(AccountsTest, APasswordThatCannotBeHashedIsRefusedWithAnErrorLine) {
-  Enter("Login");
-  Press("Create an account");
-  Type("New name", "Ada");
-  Type("New password", "secret");
-  Type("Confirmation", "secret");
+  FillSignup("Ada", "secret", "secret");
   {
     const LowMemory low;
     Press("Sign up");
@@ -140,9 +152,7 @@ TEST_F(AccountsTest, APasswordThatCannotBeHashedIsRefusedWithAnErrorLine) {
   EXPECT_TRUE(Files().empty());
 
   Press("Sign up");
-  Press("Back to login");
-  Type("Login form/Body/Name", "Ada");
-  Type("Password", "secret");
+  FillLogin("Ada", "secret");
   {
     const LowMemory low;
     Press("Log in");
@@ -153,20 +163,14 @@ TEST_F(AccountsTest, APasswordThatCannotBeHashedIsRefusedWithAnErrorLine) {
 }
 
 TEST_F(AccountsTest, TheLoginSceneSignsUpAndLogsIn) {
-  Enter("Login");
-  Press("Create an account");
-  Type("New name", "Ada");
-  Type("New password", "secret");
-  Type("Confirmation", "Secret");
+  FillSignup("Ada", "secret", "Secret");
   Press("Sign up");
   EXPECT_EQ(TextOf("IncorrectText_Signup"), "Incorrect Details!");
   Type("Confirmation", "secret");
   Press("Sign up");
   EXPECT_EQ(TextOf("IncorrectText_Signup"), "Success!");
 
-  Press("Back to login");
-  Type("Login form/Body/Name", "Ada");
-  Type("Password", "secrets");
+  FillLogin("Ada", "secrets");
   Press("Log in");
   EXPECT_EQ(TextOf("IncorrectText"), "Incorrect Details!");
   EXPECT_FALSE(Store().HasKey(kSceneToLoadKey));
