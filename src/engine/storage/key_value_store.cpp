@@ -11,6 +11,9 @@
 namespace quorvel {
 namespace {
 
+/// While writes go on, they wait for the disk at least this often.
+constexpr int kFramesBetweenSyncs = 60;
+
 PerRun<KeyValueStore> settingsStore;
 PerRun<std::unique_ptr<KeyValueStore>> accountStore;
 
@@ -51,7 +54,7 @@ KeyValueStore::KeyValueStore() = default;
 
 KeyValueStore::~KeyValueStore() {
   Flush();
-  if (!unsaved_.empty()) Save();
+  if (!unsaved_.empty()) Save(/*durable=*/true);
 }
 
 void KeyValueStore::Open(const std::string& path) {
@@ -87,7 +90,7 @@ void KeyValueStore::Write(std::string_view key, std::optional<StoredValue> value
 }
 
 bool KeyValueStore::Commit() {
-  const bool saved = Save();
+  const bool saved = Save(/*durable=*/true);
   if (!saved) {
     LogError("{}", file_->Failure());
     for (auto& [key, old] : undo_) Assign(values_, key, std::move(old));
@@ -97,13 +100,23 @@ bool KeyValueStore::Commit() {
 }
 
 void KeyValueStore::Flush() {
-  if (undo_.empty()) return;
-  if (!Save()) {
+  if (undo_.empty()) {
+    // The writes of one interaction, such as a slider's drag, wait for the disk once it is over.
+    if (unsyncedFrames_ > 0) Sync();
+    return;
+  }
+  if (!Save(/*durable=*/false)) {
     // A slider writes in every frame; one line tells the story.
     if (unsaved_.empty()) LogError("{}", file_->Failure());
     for (const auto& [key, old] : undo_) unsaved_.insert(key);
   }
   undo_.clear();
+  if (unsyncedFrames_ >= kFramesBetweenSyncs) Sync();
+}
+
+void KeyValueStore::Sync() {
+  file_->Sync();
+  unsyncedFrames_ = 0;
 }
 
 bool KeyValueStore::ChangesFile() const {
@@ -114,16 +127,17 @@ bool KeyValueStore::ChangesFile() const {
   return !unsaved_.empty() || file_->ChangedElsewhere();
 }
 
-bool KeyValueStore::Save() {
+bool KeyValueStore::Save(bool durable) {
   if (!file_ || !ChangesFile()) return true;
 
   std::vector<StoreFile::Change> changes;
   changes.reserve(undo_.size() + unsaved_.size());
   for (const std::string& key : unsaved_) changes.push_back({key, Find(values_, key)});
   for (const auto& [key, old] : undo_) changes.push_back({key, Find(values_, key)});
-  if (!file_->Write(changes)) return false;
+  if (!file_->Write(changes, durable)) return false;
 
   unsaved_.clear();
+  unsyncedFrames_ = durable ? 0 : unsyncedFrames_ + 1;
   if (file_->ChangedElsewhere()) file_->Read(values_);
   return true;
 }

@@ -46,17 +46,23 @@ public:
 
   /// The commit at the end of each frame. After a failure, which is logged, the file is as it was but the writes
   /// stay visible and go along with the next commit, so the game can still be played on a full disk.
+  ///
+  /// Unlike `Commit`, it does not wait until its writes are on the disk itself, which takes long on a phone's memory:
+  /// they are in the file, where the end of the program cannot undo them, and reach the disk once a frame writes
+  /// nothing, or after a second of frames that all write.
   void Flush();
 
 private:
   void Write(std::string_view key, std::optional<StoredValue> value);
   bool ChangesFile() const;
-  bool Save();
+  bool Save(bool durable);
+  void Sync();
 
   std::unique_ptr<StoreFile> file_;
   StoredValues values_;
   std::map<std::string, std::optional<StoredValue>, std::less<>> undo_;  ///< What keys held before recent writes.
   std::set<std::string> unsaved_;                                        ///< Keys of flushes that failed.
+  int unsyncedFrames_ = 0;  ///< Frames whose writes may not be on the disk yet.
 };
 
 /// The device's store, in the data folder: the options that every player of the device shares.
