@@ -42,7 +42,7 @@ void IDataProvider::Apply(std::vector<Change> changes, const std::function<void(
   if (alongside) alongside();
 }
 
-/// Keeps saved games in the settings store.
+/// Keeps saved games in the store of the player's progress.
 class DataProviderDefault final : public IDataProvider {
 public:
   std::string GetString(std::string_view key, std::string_view defaultValue) override {
@@ -64,7 +64,7 @@ public:
     ProgressStore().Flush();  // So that a failure takes back no one else's writes.
     for (Change& change : changes) ApplyOne(std::move(change));
     if (alongside) alongside();
-    if (!ProgressStore().Commit()) throw Error("the settings store cannot be written");
+    if (!ProgressStore().Commit()) throw Error("the store of progress cannot be written");
   }
 };
 QUORVEL_REGISTER(DataProviderDefault);
