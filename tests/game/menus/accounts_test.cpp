@@ -78,16 +78,19 @@ TEST_F(AccountsTest, EarlierFilesLogInButAHashOrAPathDoesNot) {
   EXPECT_FALSE(accounts.Exists("Eve", "x/../" + prefix + "Bobplain"));
 }
 
-TEST_F(AccountsTest, AnEarlierFileIsWrittenAnewHashedWhenItLogsIn) {
-  const std::string earlier = DataFolder::Path() + "/Accounts\\OBFBobplainOBF.json";
-  std::ofstream(earlier) << "{}";
-  EXPECT_FALSE(accounts.LogIn("Bob", "plainer"));
-  EXPECT_TRUE(std::filesystem::exists(earlier));
+TEST_F(AccountsTest, AnEarlierFileIsWrittenAnewHashedWhenItLogsInOrSignsUpAgain) {
+  for (const auto& [name, signsUp] : {std::pair("Bob", false), std::pair("Cy", true)}) {
+    const std::string earlier = DataFolder::Path() + "/Accounts\\OBF" + name + "plainOBF.json";
+    std::ofstream(earlier) << "{}";
+    EXPECT_FALSE(accounts.LogIn(name, "plainer"));
+    EXPECT_TRUE(std::filesystem::exists(earlier));
 
-  ASSERT_TRUE(accounts.LogIn("Bob", "plain"));
-  ASSERT_EQ(Files().size(), 1u);
-  EXPECT_EQ(Files()[0].string().find("plain"), std::string::npos);
-  EXPECT_TRUE(accounts.LogIn("Bob", "plain"));
+    ASSERT_TRUE(signsUp ? accounts.Create(name, "plain") : accounts.LogIn(name, "plain"));
+    EXPECT_FALSE(std::filesystem::exists(earlier)) << name;
+    EXPECT_TRUE(accounts.LogIn(name, "plain"));
+  }
+  ASSERT_EQ(Files().size(), 2u);
+  for (const auto& file : Files()) EXPECT_EQ(file.string().find("plain"), std::string::npos);
   EXPECT_TRUE(TakeProblems().empty());
 }
 

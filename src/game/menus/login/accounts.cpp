@@ -90,6 +90,7 @@ bool Accounts::Create(std::string_view name, std::string_view password) const {
   if (!AcceptsName(name) || password.empty()) return false;
   const std::string path = PathOf(name, Hash(name, password));
   if (!Write(path)) return false;
+  RemoveEarlier(name, password);
   std::error_code failure;
   std::filesystem::create_directory(ProgressFolder(path), failure);
   if (failure) LogError("{}: cannot be made ({})", ProgressFolder(path).string(), failure.message());
@@ -110,9 +111,7 @@ bool Accounts::LogIn(std::string_view name, std::string_view password) const {
     const std::optional<std::string> earlier = EarlierPath(name, password);
     if (!earlier || !IsFile(*earlier)) return false;
     // The earlier file keeps the account until the new one is written.
-    std::error_code failure;
-    if (Write(path)) std::filesystem::remove(*earlier, failure);
-    if (failure) LogError("{}: cannot be removed ({})", *earlier, failure.message());
+    if (Write(path)) RemoveEarlier(name, password);
   }
   std::error_code unknown;
   const std::filesystem::path folder = ProgressFolder(path);
@@ -125,6 +124,13 @@ bool Accounts::LogIn(std::string_view name, std::string_view password) const {
 std::optional<std::string> Accounts::EarlierPath(std::string_view name, std::string_view password) const {
   if (!StaysInFolder(password) || EndsInHash(std::string(name).append(password))) return std::nullopt;
   return PathOf(name, password);
+}
+
+void Accounts::RemoveEarlier(std::string_view name, std::string_view password) const {
+  const std::optional<std::string> earlier = EarlierPath(name, password);
+  std::error_code failure;
+  if (earlier && IsFile(*earlier)) std::filesystem::remove(*earlier, failure);
+  if (failure) LogError("{}: cannot be removed ({})", *earlier, failure.message());
 }
 
 bool Accounts::Write(const std::string& path) const {

@@ -15,7 +15,8 @@ class Accounts {
 public:
   explicit Accounts(std::string obfuscator) : obfuscator_(std::move(obfuscator)) {}
 
-  /// False for an empty field, for a name that cannot be part of a file's, and when the file cannot be written.
+  /// False for an empty field, for a name that cannot be part of a file's, and when the file cannot be written. The
+  /// account's file of the earlier form, if any, is removed.
   bool Create(std::string_view name, std::string_view password) const;
   /// Also knows the earlier files, which have the password itself in place of its hash.
   bool Exists(std::string_view name, std::string_view password) const;
@@ -29,6 +30,8 @@ private:
   bool AcceptsName(std::string_view name) const;
   /// The file of the earlier form, when it could be one; it may not exist.
   std::optional<std::string> EarlierPath(std::string_view name, std::string_view password) const;
+  /// Its file, once a file of the hashed form holds the account.
+  void RemoveEarlier(std::string_view name, std::string_view password) const;
   bool Write(const std::string& path) const;
   std::string Hash(std::string_view name, std::string_view password) const;
   std::string FileName(std::string_view name, std::string_view secret) const;
