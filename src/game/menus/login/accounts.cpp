@@ -76,8 +76,12 @@ void CopyDevicesProgress() {
     account.SetValue(key, value);
     copied.push_back(key);
   }
-  // Should either commit fail, the progress stays where it was, and is still found there.
-  if (copied.empty() || !account.Commit()) return;
+  if (copied.empty()) return;
+  if (!account.Commit()) {
+    // The device keeps the progress; the account plays on with its copy, which goes along with a later write.
+    for (const std::string& key : copied) account.SetValue(key, device.Values().at(key));
+    return;
+  }
   LogInfo("The account has its copy of the {} keys of progress that the device kept for all", copied.size());
   if (AnyAccountWithoutFolder()) return;
   for (const std::string& key : copied) device.DeleteKey(key);
