@@ -21,9 +21,9 @@ public:
   /// Also knows the earlier files, which have the password itself in place of its hash.
   bool Exists(std::string_view name, std::string_view password) const;
 
-  /// False for an account that does not exist. Otherwise the account's store holds the player's progress from now on;
-  /// the first account to log in takes the progress that the device kept before accounts had their own. An earlier
-  /// file is written anew in the hashed form, and removed.
+  /// False for an account that does not exist. Otherwise the account's store holds the player's progress from now on.
+  /// An account made before accounts kept their progress apart takes a copy of what the device kept for all of them;
+  /// an earlier file is written anew in the hashed form, and removed.
   bool LogIn(std::string_view name, std::string_view password) const;
 
 private:
