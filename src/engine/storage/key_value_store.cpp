@@ -60,7 +60,7 @@ KeyValueStore::~KeyValueStore() {
 void KeyValueStore::Open(const std::string& path) {
   Flush();
   unsaved_.clear();
-  unsyncedFrames_ = 0;  // Closing the file waits for the disk.
+  unsyncedFrames_ = 0;  // The file that closes copies its log in, which waits for the disk.
   file_ = std::make_unique<StoreFile>(path);
   values_ = file_->Load();
 }
