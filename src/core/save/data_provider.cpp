@@ -26,7 +26,7 @@ void IDataProvider::ApplyOne(Change change) {
   change.text ? SetString(change.key, std::move(*change.text)) : DeleteKey(change.key);
 }
 
-void IDataProvider::Apply(std::vector<Change> changes) {
+void IDataProvider::Apply(std::vector<Change> changes, const std::function<void()>& alongside) {
   std::vector<Change> undo;
   try {
     for (Change& change : changes) {
@@ -39,30 +39,32 @@ void IDataProvider::Apply(std::vector<Change> changes) {
     for (; !undo.empty(); undo.pop_back()) Guarded(*this, [&] { ApplyOne(std::move(undo.back())); });
     throw;
   }
+  if (alongside) alongside();
 }
 
-/// Keeps saved games in the settings store.
+/// Keeps saved games in the store of the player's progress.
 class DataProviderDefault final : public IDataProvider {
 public:
   std::string GetString(std::string_view key, std::string_view defaultValue) override {
-    return SettingsStore().GetString(key, defaultValue);
+    return ProgressStore().GetString(key, defaultValue);
   }
-  void SetString(std::string_view key, std::string value) override { SettingsStore().SetString(key, std::move(value)); }
-  void DeleteAll() override { SettingsStore().DeleteAll(); }
-  void DeleteKey(std::string_view key) override { SettingsStore().DeleteKey(key); }
-  bool HasKey(std::string_view key) override { return SettingsStore().HasKey(key); }
+  void SetString(std::string_view key, std::string value) override { ProgressStore().SetString(key, std::move(value)); }
+  void DeleteAll() override { ProgressStore().DeleteAll(); }
+  void DeleteKey(std::string_view key) override { ProgressStore().DeleteKey(key); }
+  bool HasKey(std::string_view key) override { return ProgressStore().HasKey(key); }
 
   float GetFloat(std::string_view key, float defaultValue) override {
-    return SettingsStore().GetFloat(key, defaultValue);
+    return ProgressStore().GetFloat(key, defaultValue);
   }
-  int GetInt(std::string_view key, int defaultValue) override { return SettingsStore().GetInt(key, defaultValue); }
-  void SetFloat(std::string_view key, float value) override { SettingsStore().SetFloat(key, value); }
-  void SetInt(std::string_view key, int value) override { SettingsStore().SetInt(key, value); }
+  int GetInt(std::string_view key, int defaultValue) override { return ProgressStore().GetInt(key, defaultValue); }
+  void SetFloat(std::string_view key, float value) override { ProgressStore().SetFloat(key, value); }
+  void SetInt(std::string_view key, int value) override { ProgressStore().SetInt(key, value); }
 
-  void Apply(std::vector<Change> changes) override {
-    SettingsStore().Flush();  // So that a failure takes back no one else's writes.
+  void Apply(std::vector<Change> changes, const std::function<void()>& alongside) override {
+    ProgressStore().Flush();  // So that a failure takes back no one else's writes.
     for (Change& change : changes) ApplyOne(std::move(change));
-    if (!SettingsStore().Commit()) throw Error("the settings store cannot be written");
+    if (alongside) alongside();
+    if (!ProgressStore().Commit()) throw Error("the store of progress cannot be written");
   }
 };
 QUORVEL_REGISTER(DataProviderDefault);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/asset.h"
 
 namespace quorvel {
@@ -31,7 +33,9 @@ public:
   };
 
   /// Makes all of the changes, or none and throws. By default it makes them one by one, and takes them back on failure.
-  virtual void Apply(std::vector<Change> changes);
+  /// `alongside` writes to the progress store what belongs with them: a provider that keeps its texts there stores
+  /// both together or neither; any other runs it once its own changes are made.
+  virtual void Apply(std::vector<Change> changes, const std::function<void()>& alongside = {});
 
 protected:
   IDataProvider() = default;

@@ -31,11 +31,11 @@ Record ReadStored(std::string_view key) {
 }
 
 /// Writes the changes together with the profile list, all or nothing.
-void Store(Changes changes, const SavesData& savesData) {
+void Store(Changes changes, const SavesData& savesData, const SaveLoadManager::Callback& alongside = {}) {
   const Handle<IDataProvider> provider = DatabaseGeneral::Load()->GetDataProvider();
   if (!provider) throw Error("there is no data provider");
   changes.push_back({std::string(SavesData::STORE_KEYFMT), ToRecordText(savesData.profiles)});
-  provider->Apply(std::move(changes));
+  provider->Apply(std::move(changes), alongside);
 }
 
 }  // namespace
@@ -112,11 +112,11 @@ void SaveLoadManager::RunRequests() {
   RunRequests();
 }
 
-void SaveLoadManager::Save(int profile) {
-  Request([this, profile] { SaveNow(profile); });
+void SaveLoadManager::Save(int profile, Callback alongside) {
+  Request([this, profile, alongside = std::move(alongside)] { SaveNow(profile, alongside); });
 }
 
-void SaveLoadManager::SaveNow(int profile) {
+void SaveLoadManager::SaveNow(int profile, const Callback& alongside) {
   const SavesData before = savesData;
   isSaving_ = true;
   savesData.OnSave(profile);
@@ -127,7 +127,7 @@ void SaveLoadManager::SaveNow(int profile) {
     KeysData index = ReadStored<KeysData>(KeysData::GetKey(profile));
     index.Update(changes);
     changes.push_back({KeysData::GetKey(profile), ToRecordText(index)});
-    Store(std::move(changes), savesData);
+    Store(std::move(changes), savesData, alongside);
   } catch (const std::exception& error) {
     savesData = before;
     LogError("Profile {} was not saved: {}", profile, error.what());
@@ -166,6 +166,14 @@ void SaveLoadManager::StartAfresh() {
       const Storage& entry = storage_[i];
       if (entry.owner) Guarded(*entry.owner, [&] { entry.target->ResetData(); });
     }
+  });
+}
+
+void SaveLoadManager::ChangeStore() {
+  Request([this] {
+    DropRecords();
+    isProfileLoaded_ = false;
+    savesData.profiles = ReadStored<SavesData::Profiles>(SavesData::STORE_KEYFMT);
   });
 }
 

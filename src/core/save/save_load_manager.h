@@ -34,8 +34,9 @@ public:
   int GetSavesCount() const { return savesData.GetSavesCount(); }
   const SavesData::Profile* GetProfileInfo(int profile) const { return savesData.GetProfileInfo(profile); }
 
-  /// All or nothing: a failure is logged and leaves the stored profile as it was.
-  void Save(int profile);
+  /// All or nothing: a failure is logged and leaves the stored profile as it was. `alongside` writes what goes with the
+  /// profile, such as a slot that lists it; the data provider stores it with the profile (see `IDataProvider::Apply`).
+  void Save(int profile, Callback alongside = {});
   /// Reopens the saved scenes, one in each frame, then resets every saveable and gives it its record. What cannot be
   /// read is logged and passed over, so the callback always comes; without scenes it comes inside this call.
   void Load(int profile, Callback callback = {});
@@ -43,6 +44,9 @@ public:
   void LoadIntoOpenScenes(int profile, Callback callback = {});
   /// For a new game: forgets the records in memory and the profile that was loaded, and resets every saveable.
   void StartAfresh();
+  /// For another player's progress: forgets the records in memory and the profile that was loaded, and reads the list
+  /// of profiles from the store that the data provider now uses.
+  void ChangeStore();
   /// False, without a callback, when nothing has been saved.
   bool LoadLast(Callback callback = {});
   void DeleteProfile(int profile);
@@ -72,7 +76,7 @@ private:
   void Request(Callback work);
   void RunRequests();
 
-  void SaveNow(int profile);
+  void SaveNow(int profile, const Callback& alongside);
   std::vector<IDataProvider::Change> CollectRecords(int profile);
   Routine CoroutineLoad(int profile, bool opensScenes, Callback callback);
   void RestoreSaveables(int profile);

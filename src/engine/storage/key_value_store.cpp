@@ -1,5 +1,6 @@
 #include "engine/storage/key_value_store.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -10,8 +11,16 @@
 namespace quorvel {
 namespace {
 
+/// While writes go on, they wait for the disk at least this often.
+constexpr int kFramesBetweenSyncs = 60;
+
 PerRun<KeyValueStore> settingsStore;
-const FrameHook flush(FramePhase::Commit, [] { settingsStore->Flush(); });
+PerRun<std::unique_ptr<KeyValueStore>> accountStore;
+
+const FrameHook flush(FramePhase::Commit, [] {
+  settingsStore->Flush();
+  if (*accountStore) (*accountStore)->Flush();
+});
 
 const StoredValue* Find(const StoredValues& values, std::string_view key) {
   const auto found = values.find(key);
@@ -30,16 +39,28 @@ void Assign(StoredValues& values, const std::string& key, std::optional<StoredVa
 
 KeyValueStore& SettingsStore() { return *settingsStore; }
 
+KeyValueStore& ProgressStore() { return *accountStore ? **accountStore : *settingsStore; }
+
+void OpenProgressStore(const std::string& path) {
+  // The store reports a folder that could not be made.
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  auto store = std::make_unique<KeyValueStore>();
+  store->Open(path);
+  *accountStore = std::move(store);
+}
+
 KeyValueStore::KeyValueStore() = default;
 
 KeyValueStore::~KeyValueStore() {
   Flush();
-  if (!unsaved_.empty()) Save();
+  if (!unsaved_.empty()) Save(/*durable=*/true);
 }
 
 void KeyValueStore::Open(const std::string& path) {
   Flush();
   unsaved_.clear();
+  unsyncedFrames_ = 0;  // The file that closes copies its log in, which waits for the disk.
   file_ = std::make_unique<StoreFile>(path);
   values_ = file_->Load();
 }
@@ -70,7 +91,7 @@ void KeyValueStore::Write(std::string_view key, std::optional<StoredValue> value
 }
 
 bool KeyValueStore::Commit() {
-  const bool saved = Save();
+  const bool saved = Save(/*durable=*/true);
   if (!saved) {
     LogError("{}", file_->Failure());
     for (auto& [key, old] : undo_) Assign(values_, key, std::move(old));
@@ -80,13 +101,23 @@ bool KeyValueStore::Commit() {
 }
 
 void KeyValueStore::Flush() {
-  if (undo_.empty()) return;
-  if (!Save()) {
+  if (undo_.empty()) {
+    // The writes of one interaction, such as a slider's drag, wait for the disk once it is over.
+    if (unsyncedFrames_ > 0) Sync();
+    return;
+  }
+  if (!Save(/*durable=*/false)) {
     // A slider writes in every frame; one line tells the story.
     if (unsaved_.empty()) LogError("{}", file_->Failure());
     for (const auto& [key, old] : undo_) unsaved_.insert(key);
   }
   undo_.clear();
+  if (unsyncedFrames_ >= kFramesBetweenSyncs) Sync();
+}
+
+void KeyValueStore::Sync() {
+  file_->Sync();
+  unsyncedFrames_ = 0;
 }
 
 bool KeyValueStore::ChangesFile() const {
@@ -97,16 +128,17 @@ bool KeyValueStore::ChangesFile() const {
   return !unsaved_.empty() || file_->ChangedElsewhere();
 }
 
-bool KeyValueStore::Save() {
+bool KeyValueStore::Save(bool durable) {
   if (!file_ || !ChangesFile()) return true;
 
   std::vector<StoreFile::Change> changes;
   changes.reserve(undo_.size() + unsaved_.size());
   for (const std::string& key : unsaved_) changes.push_back({key, Find(values_, key)});
   for (const auto& [key, old] : undo_) changes.push_back({key, Find(values_, key)});
-  if (!file_->Write(changes)) return false;
+  if (!file_->Write(changes, durable)) return false;
 
   unsaved_.clear();
+  unsyncedFrames_ = durable ? 0 : unsyncedFrames_ + 1;
   if (file_->ChangedElsewhere()) file_->Read(values_);
   return true;
 }

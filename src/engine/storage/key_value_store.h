@@ -35,8 +35,10 @@ public:
   void SetString(std::string_view key, std::string value) { Write(key, std::move(value)); }
   void SetInt(std::string_view key, int value) { Write(key, value); }
   void SetFloat(std::string_view key, float value) { Write(key, value); }
+  void SetValue(std::string_view key, StoredValue value) { Write(key, std::move(value)); }
   void DeleteKey(std::string_view key) { Write(key, std::nullopt); }
   void DeleteAll();
+  const StoredValues& Values() const { return values_; }
 
   /// Commits now, for a caller that has to know. A failure is logged, and every write since the last `Commit` or
   /// `Flush` is taken back; `Flush` first to keep the writes of others out of that.
@@ -44,20 +46,32 @@ public:
 
   /// The commit at the end of each frame. After a failure, which is logged, the file is as it was but the writes
   /// stay visible and go along with the next commit, so the game can still be played on a full disk.
+  ///
+  /// Unlike `Commit`, it does not wait until its writes are on the disk itself, which takes long on a phone's memory:
+  /// they are in the file, where the end of the program cannot undo them, and reach the disk once a frame writes
+  /// nothing, or after a second of frames that all write.
   void Flush();
 
 private:
   void Write(std::string_view key, std::optional<StoredValue> value);
   bool ChangesFile() const;
-  bool Save();
+  bool Save(bool durable);
+  void Sync();
 
   std::unique_ptr<StoreFile> file_;
   StoredValues values_;
   std::map<std::string, std::optional<StoredValue>, std::less<>> undo_;  ///< What keys held before recent writes.
   std::set<std::string> unsaved_;                                        ///< Keys of flushes that failed.
+  int unsyncedFrames_ = 0;  ///< Frames whose writes may not be on the disk yet.
 };
 
-/// The game's store, in the data folder.
+/// The device's store, in the data folder: the options that every player of the device shares.
 KeyValueStore& SettingsStore();
+
+/// The store of the player's progress: the account's that has logged in, or the device's until one has.
+KeyValueStore& ProgressStore();
+
+/// Keeps the player's progress in the store at `path` from now on, making its folder if need be.
+void OpenProgressStore(const std::string& path);
 
 }  // namespace quorvel

@@ -95,8 +95,11 @@ bool StoreFile::Read(StoredValues& values) {
   return true;
 }
 
-bool StoreFile::Write(std::span<const Change> changes) {
-  if ((database_ || Connect()) && Execute("BEGIN IMMEDIATE") && WriteRows(changes) && Execute("COMMIT")) return true;
+bool StoreFile::Write(std::span<const Change> changes, bool durable) {
+  if ((database_ || Connect()) && WaitsForDisk(durable) && Execute("BEGIN IMMEDIATE") && WriteRows(changes) &&
+      Execute("COMMIT")) {
+    return true;
+  }
   // Closing rolls back, and lets the next write start afresh.
   Close();
   return false;
@@ -118,6 +121,20 @@ bool StoreFile::WriteRows(std::span<const Change> changes) {
   return true;
 }
 
+// A checkpoint waits for the log, then for the file that it copies the log into.
+void StoreFile::Sync() {
+  if (database_) sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+// In the log's mode, a commit that does not wait is still written to the file, and the system keeps it when the
+// program ends; only a failure of the system or of the power can lose it.
+bool StoreFile::WaitsForDisk(bool durable) {
+  if (isDurable_ == durable) return true;
+  if (!Execute(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL")) return false;
+  isDurable_ = durable;
+  return true;
+}
+
 bool StoreFile::ChangedElsewhere() { return !database_ || DataVersion() != readVersion_; }
 
 std::string StoreFile::Failure() const { return fmt::format("{}: cannot save: {}", path_, failure_); }
@@ -136,6 +153,7 @@ void StoreFile::Close() {
   sqlite3_close(database_);
   database_ = nullptr;
   readVersion_ = -1;
+  isDurable_ = true;
 }
 
 /// Tells a file that is at fault from one that is only locked, or lies where nothing can be written.

@@ -28,8 +28,12 @@ public:
   /// Replaces `values` with the file's; a failure leaves them alone.
   bool Read(StoredValues& values);
 
-  /// One transaction, which is on the disk when this returns true.
-  bool Write(std::span<const Change> changes);
+  /// One transaction. When this returns true it is in the file, where the end of the program does not undo it; with
+  /// `durable`, it is on the disk itself, with every write before it.
+  bool Write(std::span<const Change> changes, bool durable);
+
+  /// Waits until every write so far is on the disk itself.
+  void Sync();
 
   /// Whether another instance may have written since the last `Read`.
   bool ChangedElsewhere();
@@ -43,6 +47,7 @@ private:
   bool IsUnreadable() const;
   void SetAside();
   bool Execute(const char* sql);
+  bool WaitsForDisk(bool durable);
   bool WriteRows(std::span<const Change> changes);
   int DataVersion();
   bool Check(int status);
@@ -50,6 +55,7 @@ private:
   std::string path_;
   sqlite3* database_ = nullptr;
   int readVersion_ = -1;
+  bool isDurable_ = true;  ///< Whether a commit waits until it is on the disk.
   int failureCode_ = 0;
   std::string failure_;
 };

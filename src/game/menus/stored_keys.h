@@ -15,4 +15,14 @@ inline constexpr std::string_view kSoundsValueKey = "_SoundsValue";
 
 inline constexpr int kFreshStart = -1;
 
+/// Whether the key holds some of a player's progress, which each account keeps apart, rather than an option that the
+/// players of the device share: the slots, the quick save, the hero and the profiles.
+inline bool IsProgressKey(std::string_view key) {
+  for (const std::string_view prefix : {"slot_", "saveTriggerId_", "player.position.", "gamedata:"}) {
+    if (key.starts_with(prefix)) return true;
+  }
+  return key == kSlotLoadedKey || key == kQuickSaveSlotKey || key == "QuickSaveDataIsPresent" ||
+         key == "CurrentSelectedCharacter";
+}
+
 }  // namespace quorvel

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "disk_syncs.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/storage/data_folder.h"
@@ -117,6 +118,37 @@ TEST_F(StoreTest, FailedFlushIsReportedOnceAndMadeUpFor) {
   store->SetInt("c", 1);
   store->Flush();
   EXPECT_EQ(Opened()->GetString("b"), huge);
+}
+
+TEST_F(StoreTest, FramesThatWriteDoNotWaitForTheDiskButACommitDoes) {
+  store = Opened();
+  const DiskSyncs drag;
+  for (int frame = 1; frame <= 30; ++frame) {
+    store->SetInt("volume", frame);
+    store->Flush();
+  }
+  EXPECT_EQ(drag.Count(), 0);
+  EXPECT_EQ(Opened()->GetInt("volume"), 30) << "that is what a program that is killed leaves";
+  store->Flush();
+  EXPECT_GT(drag.Count(), 0) << "the drag is over";
+
+  const DiskSyncs idle;
+  store->Flush();
+  EXPECT_EQ(idle.Count(), 0);
+
+  const DiskSyncs endless;
+  for (int frame = 1; frame <= 90; ++frame) {
+    store->SetInt("clock", frame);
+    store->Flush();
+  }
+  EXPECT_GT(endless.Count(), 0);
+  EXPECT_LE(endless.Count(), 4);
+
+  const DiskSyncs save;
+  store->SetString("gamedata:profiles", "{}");
+  ASSERT_TRUE(store->Commit());
+  EXPECT_GT(save.Count(), 0);
+  EXPECT_THAT(errors, ElementsAre());
 }
 
 TEST_F(StoreTest, TwoInstancesKeepEachOthersKeysAndTheLastWriteWins) {

@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "core/localization/localization_manager.h"
 #include "core/services/audio_manager.h"
+#include "core/variables/list_variables.h"
 #include "core/variables/variables_manager.h"
 #include "game/menus/pause/ui_controller.h"
 #include "menus_test.h"
+#include "support/full_disk.h"
 
 namespace quorvel {
 namespace {
@@ -112,6 +116,38 @@ TEST_F(LevelMenusTest, AQuickSaveComesBackAndANewGameAfterItStartsFresh) {
   EXPECT_EQ(Time::Scale(), 1);
   Tap(KeyCode::Escape);
   EXPECT_TRUE(IsPaused());
+}
+
+TEST_F(LevelMenusTest, ASlotIsStoredWithItsProfileOrNotAtAll) {
+  Enter("Cave");
+  Find("Lamp").AddComponent<ListVariables>()->type = DataType::String;
+  Step();
+  Find<ListVariables>("Lamp").Push(std::string(1 << 20, 'x'));  // More than the disk has room for.
+  Player().SetPosition(kSpawn + kRight);
+  Step(3);
+  Tap(KeyCode::E);
+  {
+    const FullDisk nearlyFull;
+    Press("Slot 2");
+    Press("Yes");
+    Press("Back");
+    Tap(KeyCode::F5);
+  }
+  EXPECT_THAT(TakeProblems(), testing::IsSupersetOf({testing::HasSubstr("Profile 2 was not saved"),
+                                                     testing::HasSubstr("Profile 6 was not saved")}));
+  for (const char* key : {"slot_2", "slot_saveName_2", "slot_6", "QuickSaveDataIsPresent", "player.position.x"}) {
+    EXPECT_FALSE(Store().HasKey(key)) << key;
+  }
+
+  Restart();
+  Enter("MainMenu");
+  Press("Play");
+  Press("Load Game");
+  for (const char* slot : {"Slot 2", "Quick slot"}) {
+    EXPECT_EQ(FindObject(std::string(slot) + "/Name")->GetComponent<Text>()->text, "Empty") << slot;
+    Press(slot);
+    EXPECT_EQ(SceneName(), "MainMenu") << slot;
+  }
 }
 
 TEST_F(LevelMenusTest, WithoutAPlayerThereAreErrorLinesAndNoSave) {

@@ -1,4 +1,6 @@
+#include "core/save/save_load_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/base/function_ref.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input_field.h"
@@ -24,6 +26,16 @@ void ShowShaken(Text& label, std::string_view message) {
   label.gameObject().SendMessage("StartShaking");
 }
 
+/// The answer of an account's check; a check that could not be made is logged, and refused.
+bool Checked(std::string_view what, FunctionRef<bool()> check) {
+  try {
+    return check();
+  } catch (const Error& error) {
+    LogError("{} failed: {}", what, error.what());
+    return false;
+  }
+}
+
 }  // namespace
 
 class LoginManager_Local final : public Component {
@@ -34,10 +46,11 @@ public:
   }
 
   void CheckLoginDetails(const std::string& username, const std::string& password, const std::string& obfuscator) {
-    if (!Accounts(obfuscator).Exists(username, password)) {
+    if (!Checked("The login", [&] { return Accounts(obfuscator).LogIn(username, password); })) {
       ShowShaken(*incorrectText, kIncorrect);
       return LogInfo("Incorrect Details");
     }
+    SaveLoadManager::Instance()->ChangeStore();
     incorrectText->color = kGreen;
     ShowShaken(*incorrectText, "Correct Details");
     LogInfo("Correct Details");
@@ -57,7 +70,8 @@ public:
 
   void SetLoginDetails(const std::string& username, const std::string& password, const std::string& confirmation,
                        const std::string& obfuscator) {
-    const bool created = password == confirmation && Accounts(obfuscator).Create(username, password);
+    const bool created = password == confirmation &&
+                         Checked("The sign-up", [&] { return Accounts(obfuscator).Create(username, password); });
     const Handle<Text> message = FindText("IncorrectText_Signup");
     if (!message) return;
     message->color = created ? kGreen : kRed;

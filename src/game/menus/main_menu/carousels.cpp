@@ -41,7 +41,7 @@ QUORVEL_REGISTER_AS(CharacterSelectMenuController, "Zeddar.CharacterSelectMenuCo
 
 std::string CharacterSelectMenuController::StoredChoice() const {
   if (AllCharacters.empty()) throw Error("the carousel has no characters");
-  return SettingsStore().GetString(kCharacterKey, AllCharacters.front().CharacterName);
+  return ProgressStore().GetString(kCharacterKey, AllCharacters.front().CharacterName);
 }
 
 void CharacterSelectMenuController::GetCharacter() {
@@ -62,7 +62,7 @@ void CharacterSelectMenuController::SelectNextCharacter() {
 }
 
 void CharacterSelectMenuController::SelectCharacter() {
-  SettingsStore().SetString(kCharacterKey, currentSelectedCharName);
+  ProgressStore().SetString(kCharacterKey, currentSelectedCharName);
   SelectButtonText->text = "Selected";
   PlayClickSound();
 }
@@ -115,7 +115,7 @@ public:
   }
 
   void PlayLevel() {
-    SettingsStore().SetInt(kSlotLoadedKey, kFreshStart);
+    ProgressStore().SetInt(kSlotLoadedKey, kFreshStart);
     Fader::TravelTo(currentSelectedLevelSceneName);
   }
 

@@ -50,7 +50,7 @@ void MainMenuController::Awake() { Mirrowen::CreateIfMissing(); }
 
 void MainMenuController::Start() {
   anim = GetComponent<Animator>();
-  SettingsStore().SetInt(kQuickSaveSlotKey, quickSaveSlotID);
+  ProgressStore().SetInt(kQuickSaveSlotKey, quickSaveSlotID);
 }
 
 void MainMenuController::OpenPanel(Handle<GameObject> panel, const std::string& state) {
@@ -69,7 +69,7 @@ void MainMenuController::Animate(const std::string& state) {
 }
 
 void MainMenuController::newGame() {
-  SettingsStore().DeleteKey(kSlotLoadedKey);
+  ProgressStore().DeleteKey(kSlotLoadedKey);
   if (const auto grid = GetComponent<LevelSelectManager>()) return grid->openLevelSelect();
   Fader::TravelTo(newGameSceneName);
 }

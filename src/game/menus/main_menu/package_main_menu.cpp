@@ -53,7 +53,7 @@ QUORVEL_REGISTER_AS(MainMenuController, "Zeddar.MainMenuController");
 
 void MainMenuController::Start() {
   Mirrowen::CreateIfMissing();
-  SettingsStore().SetInt(kQuickSaveSlotKey, quickSaveSlotID);
+  ProgressStore().SetInt(kQuickSaveSlotKey, quickSaveSlotID);
   Mirrowen::Cue(MainMenuSFX);
 }
 
@@ -65,7 +65,7 @@ void MainMenuController::Click() {
 void MainMenuController::FromStartMenuToNewGame() {
   if (UseLevelSelectMenu) return Go<&MainMenuController::StartMenuToLevelSelectMenu>();
   // The slot of an earlier game must not be loaded into this one.
-  if (SettingsStore().GetInt(kSlotLoadedKey) > 0) SettingsStore().DeleteKey(kSlotLoadedKey);
+  if (ProgressStore().GetInt(kSlotLoadedKey) > 0) ProgressStore().DeleteKey(kSlotLoadedKey);
   Fader::TravelTo(newGameSceneName);
   PlayClickSound();
 }

@@ -28,7 +28,7 @@ void LoadSlotIdentifier::Awake() {
 }
 
 void LoadSlotIdentifier::Init() {
-  quickSaveSlot = SettingsStore().GetInt(kQuickSaveSlotKey) == slotId;
+  quickSaveSlot = ProgressStore().GetInt(kQuickSaveSlotKey) == slotId;
   if (const Handle<Image> image = GetComponent<Image>(); quickSaveSlot && image) {
     image->color = kQuickSlotTint;
   } else if (quickSaveSlot) {
@@ -44,7 +44,7 @@ void LoadSlotIdentifier::Init() {
 void LoadSlotIdentifier::LoadSceneSaved() {
   if (sceneToLoad.empty()) return;
   UIController::LeaveFor(sceneToLoad);
-  SettingsStore().SetInt(kSlotLoadedKey, slotId);
+  ProgressStore().SetInt(kSlotLoadedKey, slotId);
 }
 
 }  // namespace quorvel

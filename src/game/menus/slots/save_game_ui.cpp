@@ -18,6 +18,10 @@ constexpr float kQuickLoadDelay = 0.1f;
 constexpr int kUsualQuickSlot = 6;
 constexpr std::string_view kPositionKeys[] = {"player.position.x", "player.position.y", "player.position.z"};
 
+void WritePosition(const Vector3& position) {
+  for (int axis = 0; axis < 3; ++axis) ProgressStore().SetFloat(kPositionKeys[axis], position[axis]);
+}
+
 }  // namespace
 
 Transform& RequirePlayer() {
@@ -93,19 +97,20 @@ void SaveGameUI::confirmation_yes() {
 void SaveGameUI::saveData() {
   saveName_text->text = savePoint.saveName;
   savePercentage_text->text = savePoint.PercentageText();
-  savePoint.Write(slotId);
-  onSaved.Raise(slotId);
+  Store(slotId, [slot = savePoint, id = slotId] { slot.Write(id); });
 }
 
 void SaveGameUI::SaveData_quickSlot() {
-  SavePositions();  // First, since it fails without a player.
+  const Vector3 position = RequirePlayer().Position();  // First, since it fails without a player.
   const std::string& scene = Scene::Active().name;
   const StoredSlot slot{"Quicksave : " + scene, scene};
-  SettingsStore().SetInt("QuickSaveDataIsPresent", 1);
-  slot.WriteNames(QslotId);
   if (QsaveName_text) QsaveName_text->text = slot.saveName;
   if (QsavePercentage_text) QsavePercentage_text->text.clear();
-  onSaved.Raise(QslotId);
+  Store(QslotId, [slot, id = QslotId, position] {
+    WritePosition(position);
+    ProgressStore().SetInt("QuickSaveDataIsPresent", 1);
+    slot.WriteNames(id);
+  });
 
   const Handle<GameObject> notice = FindObject("SaveText");
   const Handle<Animator> animator = notice ? notice->GetComponent<Animator>() : nullptr;
@@ -118,19 +123,24 @@ void SaveGameUI::quickSaveSlotData(Handle<Text> name, Handle<Text> percentage, i
   QslotId = id;
 }
 
-void SaveGameUI::SavePositions() {
-  const Vector3 position = RequirePlayer().Position();
-  for (int axis = 0; axis < 3; ++axis) SettingsStore().SetFloat(kPositionKeys[axis], position[axis]);
-}
+void SaveGameUI::SavePositions() { WritePosition(RequirePlayer().Position()); }
 
 void SaveGameUI::loadQuickSaveData() {
-  if (QslotId != 0 && SettingsStore().GetInt(kSlotLoadedKey) == QslotId) LoadnSetPosition();
+  if (QslotId != 0 && ProgressStore().GetInt(kSlotLoadedKey) == QslotId) LoadnSetPosition();
 }
 
 void SaveGameUI::LoadnSetPosition() {
   Vector3 position;
-  for (int axis = 0; axis < 3; ++axis) position[axis] = SettingsStore().GetFloat(kPositionKeys[axis]);
+  for (int axis = 0; axis < 3; ++axis) position[axis] = ProgressStore().GetFloat(kPositionKeys[axis]);
   RequirePlayer().SetPosition(position);
+}
+
+void SaveGameUI::Store(int slot, const std::function<void()>& write) const {
+  if (onSaved.HasListeners()) {
+    onSaved.Raise(slot, write);
+  } else {
+    write();
+  }
 }
 
 void SaveGameUI::Answer(const std::string& state) {
@@ -170,7 +180,7 @@ public:
       saveName_text->text = stored->saveName;
       savePercentage_text->text = stored->PercentageText();
     }
-    quickSaveSlot = SettingsStore().GetInt(kQuickSaveSlotKey, kUsualQuickSlot) == slotId;
+    quickSaveSlot = ProgressStore().GetInt(kQuickSaveSlotKey, kUsualQuickSlot) == slotId;
     if (quickSaveSlot) {
       if (const auto image = GetComponent<Image>()) image->color = kQuickSlotTint;
       GetComponentInChildren<Button>()->interactable = false;

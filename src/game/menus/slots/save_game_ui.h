@@ -23,7 +23,9 @@ public:
   int slotId = 0;        ///< Where it writes it.
   Handle<Text> saveName_text, savePercentage_text;
 
-  Event<int> onSaved;  ///< With the slot, after either kind of save.
+  /// With the slot and what writes it, after either kind of save. A listener that saves a profile with the slot
+  /// writes the slot along with it; without one, the slot is written at once.
+  Event<int, const std::function<void()>&> onSaved;
 
   static void Describe(TypeBuilder<SaveGameUI>& type);
 
@@ -48,6 +50,7 @@ public:
   void OnDestroy() override;
 
 private:
+  void Store(int slot, const std::function<void()>& write) const;
   /// Plays the state, and a click.
   void Answer(const std::string& state);
   void disableUI();

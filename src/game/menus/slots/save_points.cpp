@@ -72,7 +72,7 @@ public:
   void Start() override {
     if (const auto pause = GetComponent<UIController>()) pause->hideMenus();
     player = RequirePlayer();
-    loadedSlotId = SettingsStore().GetInt(kSlotLoadedKey);
+    loadedSlotId = ProgressStore().GetInt(kSlotLoadedKey);
     hasLoadedGame();
   }
 

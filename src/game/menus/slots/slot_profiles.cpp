@@ -60,9 +60,10 @@ public:
   }
 
   void Start() override {
-    GetComponent<SaveGameUI>()->onSaved.Listen(*this, [](int slot) { SaveLoadManager::Instance()->Save(slot); });
+    GetComponent<SaveGameUI>()->onSaved.Listen(
+        *this, [](int slot, const std::function<void()>& write) { SaveLoadManager::Instance()->Save(slot, write); });
     // A load that content has asked for reopens the level too, and brings its own profile.
-    if (!SaveLoadManager::Instance()->IsLoading()) slotToLoad_ = SettingsStore().GetInt(kSlotLoadedKey);
+    if (!SaveLoadManager::Instance()->IsLoading()) slotToLoad_ = ProgressStore().GetInt(kSlotLoadedKey);
   }
 
   // By now every saveable of the level has started, as it has in a load that opens the scene itself.
@@ -76,7 +77,7 @@ public:
   /// Plays this level again from its beginning.
   void RestartLevel() {
     UIController::LeaveFor(Scene::Active().name);
-    SettingsStore().SetInt(kSlotLoadedKey, kFreshStart);
+    ProgressStore().SetInt(kSlotLoadedKey, kFreshStart);
   }
 
 private:

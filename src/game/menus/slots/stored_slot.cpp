@@ -20,27 +20,27 @@ struct SlotKeys {
 }  // namespace
 
 std::optional<StoredSlot> StoredSlot::Read(int slotId) {
-  const KeyValueStore& store = SettingsStore();
+  const KeyValueStore& store = ProgressStore();
   const SlotKeys keys(slotId);
   if (!store.HasKey(keys.used) || store.GetInt(keys.used) != slotId) return std::nullopt;
   return StoredSlot{store.GetString(keys.name), store.GetString(keys.scene), store.GetFloat(keys.percentage),
                     ReadTriggerId(slotId)};
 }
 
-int StoredSlot::ReadTriggerId(int slotId) { return SettingsStore().GetInt(SlotKeys(slotId).trigger); }
+int StoredSlot::ReadTriggerId(int slotId) { return ProgressStore().GetInt(SlotKeys(slotId).trigger); }
 
 void StoredSlot::Write(int slotId) const {
   WriteNames(slotId);
   const SlotKeys keys(slotId);
-  SettingsStore().SetFloat(keys.percentage, savePercentage);
-  SettingsStore().SetInt(keys.trigger, saveTriggerId);
+  ProgressStore().SetFloat(keys.percentage, savePercentage);
+  ProgressStore().SetInt(keys.trigger, saveTriggerId);
 }
 
 void StoredSlot::WriteNames(int slotId) const {
   const SlotKeys keys(slotId);
-  SettingsStore().SetInt(keys.used, slotId);
-  SettingsStore().SetString(keys.name, saveName);
-  SettingsStore().SetString(keys.scene, sceneName);
+  ProgressStore().SetInt(keys.used, slotId);
+  ProgressStore().SetString(keys.name, saveName);
+  ProgressStore().SetString(keys.scene, sceneName);
 }
 
 std::string StoredSlot::PercentageText() const { return ToText(savePercentage) + "%"; }
