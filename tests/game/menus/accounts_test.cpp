@@ -79,17 +79,23 @@ TEST_F(AccountsTest, EarlierFilesLogInButAHashOrAPathDoesNot) {
 }
 
 TEST_F(AccountsTest, AnEarlierFileIsWrittenAnewHashedWhenItLogsInOrSignsUpAgain) {
-  for (const auto& [name, signsUp] : {std::pair("Bob", false), std::pair("Cy", true)}) {
+  enum How { kLogsIn, kSignsUp, kLogsInBesideAHashedFile };
+  for (const auto& [name, how] :
+       {std::pair("Bob", kLogsIn), std::pair("Cy", kSignsUp), std::pair("Dee", kLogsInBesideAHashedFile)}) {
+    // An account that signed up again in an earlier build has both files.
+    if (how == kLogsInBesideAHashedFile) {
+      ASSERT_TRUE(accounts.Create(name, "plain"));
+    }
     const std::string earlier = DataFolder::Path() + "/Accounts\\OBF" + name + "plainOBF.json";
     std::ofstream(earlier) << "{}";
     EXPECT_FALSE(accounts.LogIn(name, "plainer"));
     EXPECT_TRUE(std::filesystem::exists(earlier));
 
-    ASSERT_TRUE(signsUp ? accounts.Create(name, "plain") : accounts.LogIn(name, "plain"));
+    ASSERT_TRUE(how == kSignsUp ? accounts.Create(name, "plain") : accounts.LogIn(name, "plain"));
     EXPECT_FALSE(std::filesystem::exists(earlier)) << name;
     EXPECT_TRUE(accounts.LogIn(name, "plain"));
   }
-  ASSERT_EQ(Files().size(), 2u);
+  ASSERT_EQ(Files().size(), 3u);
   for (const auto& file : Files()) EXPECT_EQ(file.string().find("plain"), std::string::npos);
   EXPECT_TRUE(TakeProblems().empty());
 }

@@ -114,9 +114,11 @@ bool Accounts::LogIn(std::string_view name, std::string_view password) const {
   if (!IsFile(path)) {
     const std::optional<std::string> earlier = EarlierPath(name, password);
     if (!earlier || !IsFile(*earlier)) return false;
-    // The earlier file keeps the account until the new one is written.
-    if (Write(path)) RemoveEarlier(name, password);
+    Write(path);
   }
+  // The earlier file keeps the account until the new one is written. An account that signed up again in an earlier
+  // build has both.
+  if (IsFile(path)) RemoveEarlier(name, password);
   std::error_code unknown;
   const std::filesystem::path folder = ProgressFolder(path);
   const bool isFirst = !std::filesystem::exists(folder, unknown) && !unknown;
