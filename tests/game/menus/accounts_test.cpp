@@ -103,6 +103,7 @@ TEST_F(AccountsTest, AnEarlierFileIsWrittenAnewHashedWhenItLogsInOrSignsUpAgain)
 // Progress that the device kept for all of its accounts, before each kept its own.
 TEST_F(AccountsTest, EachAccountKeepsItsOwnProgressAndTheEarlierSharedOneIsCopiedToThoseThatHadIt) {
   ASSERT_TRUE(accounts.Create("Ada", "secret"));
+  ASSERT_TRUE(accounts.Create("Dee", "mine"));
   for (const auto& folder : std::filesystem::directory_iterator(DataFolder::Path())) {
     if (folder.is_directory()) std::filesystem::remove_all(folder.path());
   }
@@ -128,6 +129,12 @@ TEST_F(AccountsTest, EachAccountKeepsItsOwnProgressAndTheEarlierSharedOneIsCopie
   progress(shared);
   ProgressStore().SetInt("slot_3", 3);
   EXPECT_TRUE(Store().HasKey("slot_2"));  // Bob has yet to take his copy.
+
+  // Signing up again, as a player may who has forgotten the account, keeps the account as it was.
+  Restart();
+  ASSERT_TRUE(accounts.Create("Dee", "mine"));
+  ASSERT_TRUE(accounts.LogIn("Dee", "mine"));
+  progress(shared);
 
   Restart();
   ASSERT_TRUE(accounts.Create("Cy", "new"));

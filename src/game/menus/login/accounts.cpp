@@ -93,8 +93,13 @@ void CopyDevicesProgress() {
 bool Accounts::Create(std::string_view name, std::string_view password) const {
   if (!AcceptsName(name) || password.empty()) return false;
   const std::string path = PathOf(name, Hash(name, password));
+  // An account that signs up again stays as it was: one of an earlier build has yet to take its copy of the device's
+  // progress when it logs in.
+  const std::optional<std::string> earlier = EarlierPath(name, password);
+  const bool isNew = !IsFile(path) && !(earlier && IsFile(*earlier));
   if (!Write(path)) return false;
   RemoveEarlier(name, password);
+  if (!isNew) return true;
   std::error_code failure;
   std::filesystem::create_directory(ProgressFolder(path), failure);
   if (failure) LogError("{}: cannot be made ({})", ProgressFolder(path).string(), failure.message());

@@ -16,7 +16,7 @@ public:
   explicit Accounts(std::string obfuscator) : obfuscator_(std::move(obfuscator)) {}
 
   /// False for an empty field, for a name that cannot be part of a file's, and when the file cannot be written. The
-  /// account's file of the earlier form, if any, is removed.
+  /// account's file of the earlier form, if any, is removed; an account that signs up again keeps its progress.
   bool Create(std::string_view name, std::string_view password) const;
   /// Also knows the earlier files, which have the password itself in place of its hash.
   bool Exists(std::string_view name, std::string_view password) const;
