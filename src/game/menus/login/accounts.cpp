@@ -141,7 +141,10 @@ void Accounts::RemoveEarlier(std::string_view name, std::string_view password) c
   const std::optional<std::string> earlier = EarlierPath(name, password);
   std::error_code failure;
   if (earlier && IsFile(*earlier)) std::filesystem::remove(*earlier, failure);
-  if (failure) LogError("{}: cannot be removed ({})", *earlier, failure.message());
+  // The earlier file's name holds the password, so the line names only its folder.
+  if (failure)
+    LogError("An account's file of the earlier form in {} cannot be removed ({})",
+             std::filesystem::path(*earlier).parent_path().string(), failure.message());
 }
 
 bool Accounts::Write(const std::string& path) const {
