@@ -33,12 +33,13 @@ KeyCode KeyNamed(std::string_view words) {
   return KeyCode::None;
 }
 
-std::string HintNameOf(KeyCode key) {
+/// A key in place of a mouse button is called one, so that "the left button" becomes "the F key".
+std::string HintNameOf(KeyCode key, KeyCode authored) {
   if (IsMouseButton(key) && key <= KeyCode::Mouse2) {
     constexpr std::string_view kSides[] = {"left", "right", "middle"};
     return fmt::format("{} button", kSides[static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0)]);
   }
-  return ToText(key);
+  return IsMouseButton(authored) ? fmt::format("{} key", ToText(key)) : ToText(key);
 }
 
 bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)); }
@@ -62,7 +63,7 @@ public:
       if (piece.shown == piece.key) {
         text += piece.text;
       } else {
-        text += isKeyCap_ ? ToText(piece.shown) : HintNameOf(piece.shown);
+        text += isKeyCap_ ? ToText(piece.shown) : HintNameOf(piece.shown, piece.key);
       }
     }
     label.text = shown_ = std::move(text);
