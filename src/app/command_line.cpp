@@ -60,7 +60,8 @@ std::optional<LaunchOptions> ParseCommandLine(int argc, const char* const* argv)
   add("--data-dir", "DIR", "Holds everything the game writes", [&](Text text) { options.dataFolder = text; });
   add("--platform", "desktop|mobile", "On mobile the mouse stands for a finger",
       [&](Text text) { options.platform = ParsePlatform(text); });
-  add("--size", "WxH", "The screen in pixels (1280x720)", [&](Text text) { options.size = ParseSize(text); });
+  add("--size", "WxH", "The window in pixels for this run (else the graphics options)",
+      [&](Text text) { options.size = ParseSize(text); });
   app.add_flag("--headless", options.headless, "Run without a display and a sound card");
   add("--script", "FILE", "Play this script, then end", [&](Text text) { options.scriptFile = text; });
   add("--frames", "N", "End after N frames",

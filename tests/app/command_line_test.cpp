@@ -18,6 +18,7 @@ TEST(CommandLine, KeepsContentFoldersInOrderAndReadsNumbersAsDecimal) {
   EXPECT_EQ(options.size, (Resolution{800, 600}));
   EXPECT_EQ(options.frames, 10);
   EXPECT_EQ(options.scene, "Login");
+  EXPECT_EQ(Parse({}).size, std::nullopt);
 }
 
 TEST(CommandLine, EachMistakeNamesItsArgument) {

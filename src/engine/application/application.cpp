@@ -53,8 +53,10 @@ private:
 
 void OpenDevices(const LaunchOptions& options) {
   Input::SetPlatform(options.platform);
-  Screen::SetResolution(options.size, false);
-  Screen::SetDisplayResolution(options.size);
+  const Resolution size = options.size.value_or(Screen::kDefaultResolution);
+  Screen::SetResolution(size, false);
+  Screen::SetDisplayResolution(size);
+  Screen::HoldResolution(options.size.has_value());
   if (options.headless) return;
 
   if (Window::Open(options.title.c_str())) {
@@ -63,7 +65,7 @@ void OpenDevices(const LaunchOptions& options) {
     throw Error("there is no display to play on; --headless runs without one");
   }
   // A script's points are meant for the size that was asked for, whatever display shows them.
-  if (options.scriptFile) Screen::SetDisplayResolution(options.size);
+  if (options.scriptFile) Screen::SetDisplayResolution(size);
 }
 
 bool Play(const LaunchOptions& options) {

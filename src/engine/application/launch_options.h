@@ -17,7 +17,7 @@ struct LaunchOptions {
   std::vector<std::string> contentFolders;  ///< In the order in which they are searched.
   std::string dataFolder;
   Platform platform = Platform::Desktop;
-  Resolution size = Screen::kDefaultResolution;
+  std::optional<Resolution> size;  ///< Holds for the whole run; without one the options choose.
   bool headless = false;
   std::optional<std::string> scriptFile;
   std::optional<std::int64_t> frames;

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "engine/input/input_queue.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -18,23 +20,105 @@ public:
   }
 };
 
-/// Where the label beside it names a key, it names the one that the player has bound in its place.
+/// A mouse button by the words that a hint uses for it, or else a key by its member's name.
+KeyCode KeyNamed(std::string_view words) {
+  constexpr std::pair<std::string_view, KeyCode> kButtons[] = {
+      {"left button", KeyCode::Mouse0}, {"right button", KeyCode::Mouse1}, {"middle button", KeyCode::Mouse2}};
+  for (const auto& [name, key] : kButtons) {
+    if (words == name) return key;
+  }
+  for (const EnumMember& key : EnumMembers<KeyCode>()) {
+    if (key.name == words && key.value != static_cast<int>(KeyCode::None)) return static_cast<KeyCode>(key.value);
+  }
+  return KeyCode::None;
+}
+
+/// A key in place of a mouse button is called one, so that "the left button" becomes "the F key".
+std::string HintNameOf(KeyCode key, KeyCode authored) {
+  if (IsMouseButton(key) && key <= KeyCode::Mouse2) {
+    constexpr std::string_view kSides[] = {"left", "right", "middle"};
+    return fmt::format("{} button", kSides[static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0)]);
+  }
+  return IsMouseButton(authored) ? fmt::format("{} key", ToText(key)) : ToText(key);
+}
+
+bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)); }
+
+/// Where its text names keys, it names those that the player has bound in their place: all of it when it is a key's
+/// name, as on a key cap, or else the keys among its words in bold, as in a hint ("<b>W A S D</b> move"). Text that
+/// others put there later, a translation say, is read afresh.
 class BoundKeyLabel final : public Component {
 public:
-  void Start() override {
-    for (const EnumMember& key : EnumMembers<KeyCode>()) {
-      if (key.name == GetComponent<Text>()->text) authored_ = shown_ = static_cast<KeyCode>(key.value);
-    }
-  }
-
   void Update() override {
-    const KeyCode bound = Input::BoundKey(authored_);
-    if (std::exchange(shown_, bound) != bound) GetComponent<Text>()->text = ToText(bound);
+    Text& label = *GetComponent<Text>();
+    if (label.text != shown_) Read(label.text);
+    bool changed = false;
+    for (Piece& piece : pieces_) {
+      const KeyCode bound = piece.key == KeyCode::None ? KeyCode::None : Input::BoundKey(piece.key);
+      changed |= std::exchange(piece.shown, bound) != bound;
+    }
+    if (!changed) return;
+    std::string text;
+    for (const Piece& piece : pieces_) {
+      if (piece.shown == piece.key) {
+        text += piece.text;
+      } else {
+        text += isKeyCap_ ? ToText(piece.shown) : HintNameOf(piece.shown, piece.key);
+      }
+    }
+    label.text = shown_ = std::move(text);
   }
 
 private:
-  KeyCode authored_ = KeyCode::None;
-  KeyCode shown_ = KeyCode::None;
+  /// A run of the authored text, and the key that it names, if it names one.
+  struct Piece {
+    std::string text;
+    KeyCode key = KeyCode::None;
+    KeyCode shown = KeyCode::None;
+  };
+
+  void Read(std::string_view text) {
+    shown_ = text;
+    pieces_.clear();
+    isKeyCap_ = KeyNamed(text) != KeyCode::None && text.find(' ') == text.npos;
+    if (isKeyCap_) return Add(text, KeyNamed(text));
+
+    int bold = 0;
+    for (size_t at = 0; at < text.size();) {
+      if (text[at] == '<') {
+        const size_t end = std::min(text.find('>', at), text.size() - 1) + 1;
+        const std::string_view tag = text.substr(at, end - at);
+        bold += tag == "<b>" ? 1 : tag == "</b>" ? -1 : 0;
+        Add(tag, KeyCode::None);
+        at = end;
+      } else if (bold > 0 && IsWordCharacter(text[at])) {
+        size_t end = at;
+        while (end < text.size() && IsWordCharacter(text[end])) ++end;
+        std::string_view words = text.substr(at, end - at);
+        if (text.substr(end).starts_with(" button")) words = text.substr(at, end + 7 - at);
+        const KeyCode key = KeyNamed(words);
+        if (key == KeyCode::None) words = text.substr(at, end - at);
+        Add(words, key);
+        at += words.size();
+      } else {
+        Add(text.substr(at, 1), KeyCode::None);
+        ++at;
+      }
+    }
+  }
+
+  /// Runs that name no key are joined.
+  void Add(std::string_view text, KeyCode key) {
+    if (key == KeyCode::None && !pieces_.empty() && pieces_.back().key == KeyCode::None) {
+      pieces_.back().text += text;
+    } else {
+      pieces_.push_back({std::string(text), key, key});
+    }
+  }
+
+  std::vector<Piece> pieces_;
+  std::string shown_;
+  bool isKeyCap_ = false;
 };
 
 /// While a pointer presses it, a key is held, an axis has a value, or both.

@@ -9,6 +9,7 @@ struct ScreenState {
   Resolution resolution = Screen::kDefaultResolution;
   Resolution display = Screen::kDefaultResolution;
   bool fullScreen = false;
+  bool isHeld = false;
   int vSyncCount = 1;
 };
 
@@ -25,6 +26,12 @@ void Screen::SetResolution(Resolution resolution, bool fullScreen) {
 }
 
 bool Screen::IsFullScreen() { return screen->fullScreen; }
+
+void Screen::RestoreResolution(Resolution resolution, bool fullScreen) {
+  if (!screen->isHeld) SetResolution(resolution, fullScreen);
+}
+
+void Screen::HoldResolution(bool holds) { screen->isHeld = holds; }
 
 Resolution Screen::DisplayResolution() { return screen->display; }
 void Screen::SetDisplayResolution(Resolution resolution) { screen->display = resolution; }

@@ -28,6 +28,10 @@ struct Screen {
   static void SetResolution(Resolution resolution, bool fullScreen);
   static bool IsFullScreen();
 
+  /// What the player chose before, applied as a menu starts: nothing changes while a size given for this run holds.
+  static void RestoreResolution(Resolution resolution, bool fullScreen);
+  static void HoldResolution(bool holds);
+
   /// The display's own size. Without a window, a pretend display has the size that the run began with.
   static Resolution DisplayResolution();
   static void SetDisplayResolution(Resolution resolution);

@@ -274,6 +274,20 @@ TEST_F(Drawing, CanvasesAreClippedAndOnlyOverlaysEscapeImageEffects) {
   EXPECT_TRUE(Near(ColorAt({1.5f, 0.5f, 0}), kRed / 2.f, 0.01f));
 }
 
+TEST_F(Drawing, AnOverlayLiesOverCanvasesInTheWorldWhateverTheirOrder) {
+  const auto filled = [](Vector2 min, Vector2 max, const Color& color) {
+    CanvasGeometry geometry;
+    geometry.AddQuad(nullptr, std::nullopt, {{min.x, min.y, 0}, {}, color}, {{max.x, min.y, 0}, {}, color},
+                     {{max.x, max.y, 0}, {}, color}, {{min.x, max.y, 0}, {}, color});
+    return geometry;
+  };
+  const CanvasGeometry sign = filled({-8, -6}, {8, 6}, {1, 0, 0, 1}), panel = filled({0, 0}, {40, 10}, {0, 1, 0, 1});
+  *testCanvases = {{&panel, CanvasSpace::Overlay}, {&sign, CanvasSpace::World}};
+  Look();
+  EXPECT_TRUE(Near(Pixel({15, 5}), kGreen));
+  EXPECT_TRUE(Near(Pixel({15, 25}), kRed));
+}
+
 TEST_F(Drawing, ABrokenEffectShaderIsNamedOnceAndSkipped) {
   WriteFile("Broken.frag", "void main() { nonsense }");
   Camera::Main()->gameObject().AddComponent<HalfBrightness>()->shader = Resources::Load<EffectShader>("Broken");

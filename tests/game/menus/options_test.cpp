@@ -18,6 +18,7 @@ protected:
   void Launch(std::string_view objects) {
     Restart();
     Screen::SetDisplayResolution(kDisplay);
+    Screen::HoldResolution(holdsSize_);
     LoadScene(std::string(objects) + R"(, {"tag": "MainCamera", "components": [{"$type": "Camera"}]})");
     Step(2);
   }
@@ -28,6 +29,8 @@ protected:
     Launch(R"({"name": "Panel", "id": "text", "template": "UI/Label", "components": [
       {"$type": "OptionsController_Graphics", "AntiAlias_text": "#text"}]})");
   }
+
+  bool holdsSize_ = false;  ///< As with a size on the command line.
 
   void Capture(std::string_view action) {
     Find("Controls").SetActive(true);
@@ -89,6 +92,21 @@ TEST_F(OptionsTest, AResolutionThatTheScreenLacksFallsBack) {
     LaunchPanelGraphics();
     EXPECT_EQ(Screen::GetResolution(), Screen::kDefaultResolution);
   }
+}
+
+TEST_F(OptionsTest, ASizeGivenForTheRunOutweighsTheStoredOnesButNotAPress) {
+  Store().SetInt("KEXO_Width", 853);
+  Store().SetInt("KEXO_Height", 480);
+  Store().SetInt("currentScreenResolutionCount", 0);
+  holdsSize_ = true;
+  LaunchOptions();
+  EXPECT_EQ(TextOf("Resolution"), "1280 X 720");
+  LaunchPanelGraphics();
+  EXPECT_EQ(Screen::GetResolution(), Screen::kDefaultResolution);
+  EXPECT_FALSE(Screen::IsFullScreen());
+  Call("Panel", "gfx_ScreenResolution");
+  EXPECT_EQ(Screen::Height(), 540);
+  EXPECT_TRUE(Screen::IsFullScreen());
 }
 
 TEST_F(OptionsTest, ThePanelMenusGameOptionsReachTheSounds) {

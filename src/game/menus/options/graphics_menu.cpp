@@ -152,7 +152,8 @@ private:
     const Resolution stored{SettingsStore().GetInt(kWidthKey), SettingsStore().GetInt(kHeightKey)};
     const bool isOffered = std::count(AllResolutions.begin(), AllResolutions.end(), stored);
     Show(isOffered ? stored : Screen::DisplayResolution());
-    Screen::SetResolution(shown_, true);
+    Screen::RestoreResolution(shown_, true);
+    Show(Screen::GetResolution());
   }
 
   void Show(Resolution resolution) {

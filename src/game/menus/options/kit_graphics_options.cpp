@@ -29,14 +29,14 @@ public:
   void Start() override { gfx_setDefaults(); }
 
   void gfx_setDefaults() {
-    for (const Toggle& toggle : kToggles) Apply(toggle);
+    for (const Toggle& toggle : kToggles) Apply(toggle, true);
     gfx_setScreenResolution();
   }
 
   void gfx_ScreenResolution() {
     if (!IsOffered(currentScreenResolutionCount)) currentScreenResolutionCount = 0;
     SettingsStore().SetInt(kResolutionKey, currentScreenResolutionCount);
-    ApplyResolution(allScreenResolutions.at(currentScreenResolutionCount++));
+    ApplyResolution(allScreenResolutions.at(currentScreenResolutionCount++), false);
     Mirrowen::Cue(kHoverSound);
   }
 
@@ -44,7 +44,7 @@ public:
     allScreenResolutions = Screen::Resolutions();
     const int stored = SettingsStore().GetInt(kResolutionKey, -1);
     currentScreenResolutionCount = IsOffered(stored) ? stored + 1 : 0;
-    ApplyResolution(IsOffered(stored) ? allScreenResolutions[stored] : Screen::GetResolution());
+    ApplyResolution(IsOffered(stored) ? allScreenResolutions[stored] : Screen::GetResolution(), true);
   }
 
 private:
@@ -76,26 +76,32 @@ private:
     if (const int value = toggle.Stored(); toggle.Has(value)) {
       SettingsStore().SetInt(toggle.key, (value + 1) % toggle.count);
     }
-    Apply(toggle);
+    Apply(toggle, false);
     Mirrowen::Cue(kHoverSound);
   }
 
   template <int index>
   void Restore() {
-    Apply(kToggles[index]);
+    Apply(kToggles[index], true);
   }
 
-  void Apply(const Toggle& toggle) {
+  /// A stored choice that is restored gives way to a size given for this run; a press does not.
+  void Apply(const Toggle& toggle, bool restoring) {
     const int value = toggle.Stored();
     if (!toggle.Has(value)) return;
-    toggle.apply(value);
+    if (restoring && &toggle == &kToggles[0]) {
+      Screen::RestoreResolution(Screen::GetResolution(), value == 1);
+    } else {
+      toggle.apply(value);
+    }
     if (const Handle<Text> label = this->*toggle.label) label->text = toggle.texts[value];
   }
 
   bool IsOffered(int index) const { return index >= 0 && index < std::ssize(allScreenResolutions); }
 
-  void ApplyResolution(Resolution resolution) {
-    Screen::SetResolution(resolution, kToggles[0].Stored() == 1);
+  void ApplyResolution(Resolution resolution, bool restoring) {
+    const bool fullScreen = kToggles[0].Stored() == 1;
+    restoring ? Screen::RestoreResolution(resolution, fullScreen) : Screen::SetResolution(resolution, fullScreen);
     if (!currentScreenResolution_text) return;
     currentScreenResolution_text->text = fmt::format("{} x {}", Screen::Width(), Screen::Height());
   }
