@@ -54,6 +54,20 @@ TEST_F(InventoryTest, HugeAmountsSaturate) {
   EXPECT_EQ(Bag().GetCurrency(), -5);
 }
 
+TEST_F(InventoryTest, AContainerTellsTheSceneWhatIsPutInAndTakenOut) {
+  Begin(R"({ "name": "Box", "components": [{ "$type": "Container",
+      "eventAdd": [{ "target": "#put", "call": "Actions.Execute" }],
+      "eventRmv": [{ "target": "#taken", "call": "Actions.Execute" }] }] },
+    { "id": "put", "components": [{ "$type": "Actions", "actionsList": [{ "$type": "ActionDebugMessage", "message": "put" }] }] },
+    { "id": "taken", "components": [{ "$type": "Actions", "actionsList": [{ "$type": "ActionDebugMessage", "message": "taken" }] }] })");
+  Container& box = Find<Container>("Box");
+  box.AddItem(kNail, 2);
+  box.RemoveItem(kNail, 5);
+  box.RemoveItem(kNail, 1);
+  box.OnLoad(Find<Container>("Chest").GetSaveData());
+  EXPECT_THAT(infoLines, ElementsAre("put", "taken"));
+}
+
 TEST_F(InventoryTest, UsesWaitForTheirLastRunAndNeedNoList) {
   Begin();
   for (const int uuid : {kPotion, kWood, kNail}) Bag().AddItemToInventory(uuid, 11);
