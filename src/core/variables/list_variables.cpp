@@ -50,7 +50,11 @@ void ListVariables::Push(const AnyValue& value, int index) {
   Variable element;
   element.name = NewGuid(false);
   element.save = save;
-  if (!element.Set(type, value)) return;
+  element.type = type;
+  // An author knows the list by its object, and the element's name was made up just now.
+  if (!element.TryUpdate(value)) {
+    return LogWarning("The {} list \"{}\" cannot hold {}", DisplayName(type), gameObject().name, value.ToString());
+  }
   index = Clamp(index, 0, Count());
   variables_.insert(variables_.begin() + index, std::move(element));
   VariablesManager::Events().OnListAdd(gameObject(), index, value);

@@ -78,9 +78,14 @@ AnyValue Variable::Get() const {
 }
 
 bool Variable::Update(const AnyValue& value) {
+  const bool accepted = TryUpdate(value);
+  if (!accepted) LogWarning("The {} variable \"{}\" cannot hold {}", DisplayName(type), name, value.ToString());
+  return accepted;
+}
+
+bool Variable::TryUpdate(const AnyValue& value) {
   bool accepted = true;
   WithSlot(*this, [&](auto& slot) { accepted = Store(slot, value); });
-  if (!accepted) LogWarning("The {} variable \"{}\" cannot hold {}", DisplayName(type), name, value.ToString());
   return accepted;
 }
 

@@ -45,6 +45,8 @@ struct Variable {
   /// Refuses a value of another kind, with a warning and false. A number takes whatever converts to one, and no value
   /// at all clears a text or a reference.
   bool Update(const AnyValue& value);
+  /// As `Update`, but leaves the warning to the caller.
+  bool TryUpdate(const AnyValue& value);
 
   /// Changes the type first.
   bool Set(DataType newType, const AnyValue& value);

@@ -105,7 +105,7 @@ TEST_F(Stores, OnlyReadingMovesAListsIterator) {
   list.Remove(Position::Previous);
   list.Remove(9);
   list.Push(kUp);
-  ExpectProblem("cannot hold");
+  ExpectProblem("The Number list \"L\" cannot hold (0, 1, 0)");
   EXPECT_EQ(Contents(list), "10 5 12 6 ");
   EXPECT_EQ(heard, "2:null>5 4:null>6 1:11>null ");
   EXPECT_EQ(list.iterator, 2);
