@@ -79,6 +79,12 @@ std::string ToText(double value) { return ShortestText(value); }
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+  if (what.empty()) return;
+  for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size())
+    text.replace(at, what.size(), with);
+}
+
 std::string FormatArguments(std::string_view format, std::initializer_list<FormatArgument> arguments) {
   std::string out;
   FormatArgumentsInto(out, format, arguments);

@@ -28,6 +28,9 @@ std::string ToText(T value) {
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
 
+/// Each `what` in `text` becomes `with`, from the left; what `with` brings in is not looked at again.
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with);
+
 /// One value for `Format`. It refers to a text rather than copying it.
 struct FormatArgument {
   FormatArgument(std::integral auto number) : value(static_cast<std::int64_t>(number)) {}

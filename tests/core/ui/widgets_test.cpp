@@ -40,6 +40,17 @@ TEST_F(WidgetsTest, ControlsAndVariablesFollowEachOther) {
   EXPECT_EQ(Find<Text>("Label").text, "Variable: 7");
 }
 
+TEST_F(WidgetsTest, AVariablesLabelPutsTheValueForEachPlaceholderAndLeavesTheRest) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"HP {0}/{1}", "HP 0/{1}"}, {"{ {0}", "{ 0"}, {"{0} {{x}} {0}", "0 {{x}} 0"}, {"{0:00}", "{0:00}"}};
+  for (const auto& [format, shown] : cases) {
+    LoadScene(fmt::format(R"({{"template": "UI/Screen", "children": [{{"name": "Label",
+        "components": [{{"$type": "TextVariable", "format": "{}", "variable": {{"global": "count"}}}}]}}]}})",
+                          format));
+    EXPECT_EQ(Find<Text>("Label").text, shown);
+  }
+}
+
 TEST_F(WidgetsTest, AProfileDisplayFollowsOnlyItsOwnSaves) {
   LoadScene(R"({"template": "UI/Screen", "components": [
     {"$type": "GameProfileUI", "profile": 7, "textProfile": "#number", "textDate": "#date"}], "children": [
