@@ -6,7 +6,9 @@ namespace {
 /// Loaded numbers, vectors and the like always count as new, so that their readers refresh.
 bool HoldSameReference(const Variable& a, const Variable& b) {
   if (a.type != b.type) return false;
-  if (a.type == DataType::String) return a.varStr.value.empty() && b.varStr.value.empty();
+  // A save from before texts could be none holds "" for none.
+  const auto blank = [](const Variable& text) { return text.varStr.value.value_or("").empty(); };
+  if (a.type == DataType::String) return blank(a) && blank(b);
   return (a.type == DataType::Texture2D || a.type == DataType::Sprite) && a.Get() == b.Get();
 }
 

@@ -1,5 +1,10 @@
 #include "core/variables/variables_test.h"
+
+#include <gmock/gmock.h>
+
+#include "core/variables/global_variables_manager.h"
 #include "engine/content/record.h"
+#include "engine/ui/input_field.h"
 
 namespace quorvel {
 namespace {
@@ -26,10 +31,34 @@ TEST_F(Stores, AVariableConvertsNumbersAndRefusesOtherKinds) {
 
 TEST_F(Stores, AVariableIsSavedWithEverySlot) {
   EXPECT_EQ(ToRecordText(Variable("v", DataType::Number, 0.1f)),
-            R"({"name":"v","save":true,"type":2,"tags":0,"varStr":{"value":""},"varNum":{"value":0.1},)"
+            R"({"name":"v","save":true,"type":2,"tags":0,"varStr":{"value":null},"varNum":{"value":0.1},)"
             R"("varBol":{"value":false},"varCol":{"value":{"r":1,"g":1,"b":1,"a":1}},"varVc2":{"value":{"x":0,"y":0}},)"
             R"("varVc3":{"value":{"x":0,"y":0,"z":0}},"varTxt":{"value":null},"varSpr":{"value":null},)"
             R"("varObj":{"value":null}})");
+}
+
+TEST_F(Stores, ATextWithoutAValueHasNoneUntilGivenOne) {
+  DefineGlobals(R"({"name": "note", "type": "String"}, {"name": "blank", "value": ""})");
+  LoadScene(R"({"template": "UI/Screen", "children": [
+    {"name": "Field", "components": [{"$type": "InputFieldVariable", "variable": {"global": "note"}}]},
+    {"name": "Debug", "components": [{"$type": "Actions", "actionsList": [
+      {"$type": "ActionVariableDebug", "variable": {"global": "note"}},
+      {"$type": "ActionVariableDebug", "variable": {"global": "blank"}}]}]}]})");
+  Step();
+  Find<InputField>("Field").SetText("typed");
+  Find<Actions>("Debug").Execute();
+  EXPECT_THAT(infoLines, testing::ElementsAre("note: null", "blank: "));
+  EXPECT_THAT(
+      ToRecordText(GlobalVariablesManager::Instance()->GetSaveData()),
+      testing::StartsWith(R"({"variables":[{"name":"note","save":true,"type":1,"tags":0,"varStr":{"value":null},)"));
+
+  // Saves from before kept "" for none.
+  const std::string old = R"({"variables":[{"name":"note","type":1,"varStr":{"value":""}}]})";
+  GlobalVariablesManager::Instance()->OnLoad(FromRecordText<VariablesContainer>(old));
+  EXPECT_FALSE(Global("note").HasValue());
+  GlobalVariablesManager::Instance()->OnLoad(
+      FromRecordText<VariablesContainer>(R"({"variables":[{"name":"note","type":1,"varStr":{"value":"kept"}}]})"));
+  EXPECT_EQ(Global("note"), "kept");
 }
 
 TEST_F(Stores, GlobalsTellTheirListenersAndResetSilently) {
