@@ -82,7 +82,7 @@ void ListVariables::PrevIterator() { iterator = iterator <= 0 ? Count() - 1 : it
 void ListVariables::Build() {
   variables_.clear();
   for (const Handle<MBVariable>& definition : references) {
-    if (definition) variables_.emplace_back(definition->variable).tags = 0;
+    if (definition) variables_.push_back(definition->variable);
   }
 }
 
@@ -94,7 +94,8 @@ void ListVariables::Start() {
 VariablesContainer ListVariables::GetSaveData() {
   VariablesContainer record;
   for (const Variable& element : Elements()) {
-    if (element.CanSave()) record.variables.push_back(element);
+    // A record holds each as it is, tags too.
+    if (element.CanSave()) record.variables.emplace_back(element).tags = element.tags;
   }
   return record;
 }

@@ -67,6 +67,11 @@ Variable::Variable(VariableName name, DataType type, const AnyValue& value, bool
   Update(value);
 }
 
+Variable::Variable(const Variable& other) {
+  *this = other;
+  tags = 0;
+}
+
 void Variable::Describe(TypeBuilder<Variable>& type) {
   type.Field("name", &Variable::name)
       .Field("save", &Variable::save)

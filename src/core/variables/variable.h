@@ -37,6 +37,11 @@ struct Variable {
 
   Variable() = default;
   Variable(VariableName name, DataType type, const AnyValue& value, bool save = SAVE_BY_DEFAULT);
+  /// A copy has no tags: they are its definition's. Assigning takes everything, tags too.
+  Variable(const Variable& other);
+  Variable(Variable&&) noexcept = default;
+  Variable& operator=(const Variable&) = default;
+  Variable& operator=(Variable&&) noexcept = default;
 
   static void Describe(TypeBuilder<Variable>& type);
 

@@ -30,7 +30,8 @@ Variable* VariableTable::Find(std::string_view name) {
 VariablesContainer VariableTable::Save() const {
   VariablesContainer record;
   for (const Variable& variable : variables_) {
-    if (variable.IsSaved()) record.variables.push_back(variable);
+    // A record holds each as it is, tags too.
+    if (variable.IsSaved()) record.variables.emplace_back(variable).tags = variable.tags;
   }
   return record;
 }

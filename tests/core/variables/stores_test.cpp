@@ -61,6 +61,26 @@ TEST_F(Stores, ATextWithoutAValueHasNoneUntilGivenOne) {
   EXPECT_EQ(Global("note"), "kept");
 }
 
+TEST_F(Stores, ACopyOfAVariableHasNoTagsButAGlobalKeepsItsAssets) {
+  Variable tagged("v", DataType::Number, 1);
+  tagged.tags = 6;
+  EXPECT_EQ(Variable(tagged).tags, 0);
+  Variable assigned;
+  assigned = tagged;
+  EXPECT_EQ(assigned.tags, 6);
+
+  constexpr std::string_view kTagged = R"([{"name": "v", "value": 1, "tags": 6}])";
+  DefineGlobals(kTagged.substr(1, kTagged.size() - 2));
+  LoadScene(fmt::format(R"({{"name": "A", "components": [{{"$type": "LocalVariables", "references": {0}}}]}},
+                           {{"name": "L", "components": [{{"$type": "ListVariables", "type": "Number", "references": {0}}}]}})",
+                        kTagged));
+  Step();
+  const auto tags = [](const VariablesContainer& record) { return record.variables.at(0).tags; };
+  EXPECT_EQ(tags(GlobalVariablesManager::Instance()->GetSaveData()), 6);
+  EXPECT_EQ(tags(Find<LocalVariables>("A").GetSaveData()), 0);
+  EXPECT_EQ(tags(Find<ListVariables>("L").GetSaveData()), 0);
+}
+
 TEST_F(Stores, GlobalsTellTheirListenersAndResetSilently) {
   DefineGlobals(R"({"variable": {"name": "keys", "type": "Number", "value": 2}}, {"name": "keys", "value": 9}, null)");
   LoadScene(R"({"name": "A", "components": [{"$type": "LocalVariables", "references": [{"name": "x", "value": 1}]}]})");
