@@ -30,6 +30,23 @@ TEST_F(InventoryTest, StackAndWeightLimitWhatIsAdded) {
   ExpectProblem("Could not find item UUID in item catalogue");
 }
 
+TEST_F(InventoryTest, TheCarriedWeightIsTheSumOfTheWeightsAsWritten) {
+  Begin(R"({ "name": "Load", "id": "load", "components": [
+    { "$type": "RectTransform" }, { "$type": "Text" }, { "$type": "WeightUI", "text": "#load" }] })");
+  ItemOf(kNail).weight = 0.1f;
+  ItemOf(kWood).weight = 2.3f;
+  Bag().AddItemToInventory(kNail, 1);
+  Bag().AddItemToInventory(kWood, 1);
+  EXPECT_EQ(Find<Text>("Load").text, "2.4 / 100");
+
+  // Nine tenths fit into a limit of nine tenths.
+  Bag().SubstractItemFromInventory(kWood, 1);
+  Settings().limitInventoryWeight = true;
+  Settings().maxInventoryWeight = 0.9f;
+  EXPECT_EQ(Bag().AddItemToInventory(kNail, 9), 8);
+  EXPECT_EQ(Find<Text>("Load").text, "0.9 / 0.9");
+}
+
 TEST_F(InventoryTest, HugeAmountsSaturate) {
   Begin();
   Settings().limitInventoryWeight = true;

@@ -76,6 +76,14 @@ const char* AppendPlaceholder(std::string& out, std::string_view inside,
 std::string ToText(float value) { return ShortestText(value); }
 std::string ToText(double value) { return ShortestText(value); }
 
+double AsWritten(float value) {
+  if (!std::isfinite(value)) return value;
+  char buffer[48];
+  double written = 0;
+  std::from_chars(buffer, std::to_chars(buffer, std::end(buffer), value).ptr, written);
+  return written;
+}
+
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 

@@ -24,6 +24,10 @@ std::string ToText(T value) {
   }
 }
 
+/// The number that a float's shortest text stands for: 0.1 for 0.1f, which is 0.100000001490116. Sums of these come
+/// back to the float that their author's sum reads as, where sums of the floats gather noise.
+double AsWritten(float value);
+
 /// Nothing unless the whole text, blanks around it apart, is one number that the type can hold.
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
