@@ -25,7 +25,7 @@ struct Variable {
   DataType type = DataType::Null;
   int tags = 0;  ///< A bit for each of the database's tags. For authors only.
 
-  VariableGeneric<std::optional<std::string>> varStr;  ///< A text is none until it is given one, "" too.
+  VariableGeneric<std::optional<std::string>> varStr;  ///< None until it is given a text, which may be "".
   VariableGeneric<float> varNum;
   VariableGeneric<bool> varBol;
   VariableGeneric<Color> varCol{kWhite};
