@@ -19,6 +19,8 @@ void Container::InitData::Describe(TypeBuilder<InitData>& type) {
 void Container::Describe(TypeBuilder<Container>& type) {
   type.Field("initItems", &Container::initItems);
   type.Field("containerUI", &Container::containerUI);
+  type.Field("eventAdd", &Container::eventAdd);
+  type.Field("eventRmv", &Container::eventRmv);
   type.Reading("items", &Container::GetItems);
 }
 QUORVEL_REGISTER(Container);

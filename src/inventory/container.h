@@ -2,7 +2,7 @@
 
 #include "core/save/saveable.h"
 #include "core/services/serializable_dictionary.h"
-#include "engine/scene/event.h"
+#include "engine/scene/scene_event.h"
 #include "inventory/item.h"
 
 namespace quorvel {
@@ -33,8 +33,8 @@ public:
   };
 
   std::vector<InitData> initItems;
-  Handle<GameObject> containerUI;      ///< In place of the game's window.
-  Event<int, int> eventAdd, eventRmv;  ///< With the item and the amount. A load raises neither.
+  Handle<GameObject> containerUI;           ///< In place of the game's window.
+  SceneEvent<int, int> eventAdd, eventRmv;  ///< With the item and the amount. A load raises neither.
 
   static void Describe(TypeBuilder<Container>& type);
 

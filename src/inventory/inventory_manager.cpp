@@ -2,6 +2,7 @@
 
 #include "core/actions/list_copies.h"
 #include "core/services/hooks.h"
+#include "engine/base/format.h"
 #include "inventory/database_inventory.h"
 
 namespace quorvel {
@@ -70,7 +71,9 @@ int InventoryManager::AddItemToInventory(int uuid, int amount) {
 int InventoryManager::UnitsWithinWeightLimit(const Item& item, int amount) const {
   if (!DatabaseInventory::Settings().limitInventoryWeight) return amount;
   const float limit = GetMaxWeight(), carried = GetCurrentWeight();
-  const auto fit = [&](int units) { return carried + static_cast<float>(units) * item.weight <= limit; };
+  const auto fit = [&](int units) {
+    return static_cast<float>(AsWritten(carried) + units * AsWritten(item.weight)) <= limit;
+  };
   if (!fit(1)) return 0;
   // Halving rather than dividing, so that the result agrees with the sum that the player is shown.
   int least = 0, most = amount;
@@ -147,9 +150,9 @@ void InventoryManager::StoreCurrency(int value) {
 }
 
 float InventoryManager::GetCurrentWeight() const {
-  float weight = 0;
-  for (const auto& [uuid, count] : playerInventory_.items) weight += static_cast<float>(count) * FindItem(uuid)->weight;
-  return weight;
+  double weight = 0;
+  for (const auto& [uuid, count] : playerInventory_.items) weight += count * AsWritten(FindItem(uuid)->weight);
+  return static_cast<float>(weight);
 }
 
 float InventoryManager::GetMaxWeight() {

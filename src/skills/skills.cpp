@@ -215,8 +215,8 @@ void Skills::AssignToSlot(int index, Handle<SkillAsset> skill) {
   }
   const auto slots = skillTreeUIManager->Slots();
   if (index < 0 || index >= std::ssize(slots)) return LogError(*this, "The skill bar has no slot {}", index);
-  skill ? slots[index]->BindSkill(skill) : slots[index]->UnbindSkill();
-  SyncSkillBarSkills(*slots[index], skill);
+  // A slot that refuses the skill changes nothing, on either bar.
+  if (skill ? slots[index]->BindSkill(skill) : slots[index]->UnbindSkill()) SyncSkillBarSkills(*slots[index], skill);
 }
 
 SkillsRecord Skills::GetSaveData() {

@@ -30,6 +30,23 @@ TEST_F(InventoryTest, StackAndWeightLimitWhatIsAdded) {
   ExpectProblem("Could not find item UUID in item catalogue");
 }
 
+TEST_F(InventoryTest, TheCarriedWeightIsTheSumOfTheWeightsAsWritten) {
+  Begin(R"({ "name": "Load", "id": "load", "components": [
+    { "$type": "RectTransform" }, { "$type": "Text" }, { "$type": "WeightUI", "text": "#load" }] })");
+  ItemOf(kNail).weight = 0.1f;
+  ItemOf(kWood).weight = 2.3f;
+  Bag().AddItemToInventory(kNail, 1);
+  Bag().AddItemToInventory(kWood, 1);
+  EXPECT_EQ(Find<Text>("Load").text, "2.4 / 100");
+
+  // Nine tenths fit into a limit of nine tenths.
+  Bag().SubstractItemFromInventory(kWood, 1);
+  Settings().limitInventoryWeight = true;
+  Settings().maxInventoryWeight = 0.9f;
+  EXPECT_EQ(Bag().AddItemToInventory(kNail, 9), 8);
+  EXPECT_EQ(Find<Text>("Load").text, "0.9 / 0.9");
+}
+
 TEST_F(InventoryTest, HugeAmountsSaturate) {
   Begin();
   Settings().limitInventoryWeight = true;
@@ -52,6 +69,20 @@ TEST_F(InventoryTest, HugeAmountsSaturate) {
   Bag().SubstractCurrency(50);
   Bag().AddCurrency(-5);
   EXPECT_EQ(Bag().GetCurrency(), -5);
+}
+
+TEST_F(InventoryTest, AContainerTellsTheSceneWhatIsPutInAndTakenOut) {
+  Begin(R"({ "name": "Box", "components": [{ "$type": "Container",
+      "eventAdd": [{ "target": "#put", "call": "Actions.Execute" }],
+      "eventRmv": [{ "target": "#taken", "call": "Actions.Execute" }] }] },
+    { "id": "put", "components": [{ "$type": "Actions", "actionsList": [{ "$type": "ActionDebugMessage", "message": "put" }] }] },
+    { "id": "taken", "components": [{ "$type": "Actions", "actionsList": [{ "$type": "ActionDebugMessage", "message": "taken" }] }] })");
+  Container& box = Find<Container>("Box");
+  box.AddItem(kNail, 2);
+  box.RemoveItem(kNail, 5);
+  box.RemoveItem(kNail, 1);
+  box.OnLoad(Find<Container>("Chest").GetSaveData());
+  EXPECT_THAT(infoLines, ElementsAre("put", "taken"));
 }
 
 TEST_F(InventoryTest, UsesWaitForTheirLastRunAndNeedNoList) {

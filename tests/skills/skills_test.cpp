@@ -152,6 +152,21 @@ TEST_F(SkillsTest, ALoadIntoALivingCharacterMovesTheBarAndThePermanentSkills) {
           R"({"skills":[{"skillUniqueID":1,"skillUnlocked":true,"addedToSkillBar":true,"addedToSkillBarIndex":2})"));
 }
 
+TEST_F(SkillsTest, ABindThatTheTreeSlotRefusesLeavesTheBarAsItWas) {
+  Load(R"(, {"$type": "Actions", "actionsList": [
+    {"$type": "ActionAssignSkill", "skill": "@bolt"}, {"$type": "ActionAssignSkill", "skill": "@spare"},
+    {"$type": "ActionAssignSkill", "skill": "@free", "skillBarIndex": 1}]})",
+       R"(, {"$id": "spare", "uuid": 5, "assignableToSkillBar": true, "useSkillPoints": false})");
+  Unlock(kBolt), Unlock(kFree), Unlock(5);
+  Find<Actions>("Player").Execute();
+  EXPECT_EQ(Find<SkillBarElement>("Skill 1").GetSkill(), &Record(kBolt));
+  EXPECT_FALSE(Find<SkillBarElement>("Skill 2").GetSkill());
+  EXPECT_FALSE(Record(5).addedToSkillBar);
+
+  Find<Skills>("Player").OnLoad({{{kFree, true, true, 1}}});
+  EXPECT_FALSE(Find<SkillBarElement>("Skill 2").GetSkill());
+}
+
 TEST_F(SkillsTest, TheAutomaticWindowLaysItselfOutAndLetsGoOfTime) {
   Skills& skills = Load("", R"(, {"uuid": 5, "skillName": "Stray", "skillType": 7})");
   SkillTreeUIManager::OpenSkillTree(skills);

@@ -171,9 +171,12 @@ void CharacterAnimator::Jump(int jumpChain) {
 void CharacterAnimator::Dash() { isDashing_.Set(1); }
 
 void CharacterAnimator::OnLand(float verticalSpeed) {
-  if (!useProceduralLanding || !animator || !defaultState) return;
-  landForce_.Set(InverseLerp(0, MAX_LAND_FORCE_SPEED, verticalSpeed));
-  animator->SetFloat(kLandForce, landForce_.value);
+  if (!useProceduralLanding || !animator) return;
+  // Without a default state no parameter is driven, but the model's own controller still hears of the landing.
+  if (defaultState) {
+    landForce_.Set(InverseLerp(0, MAX_LAND_FORCE_SPEED, verticalSpeed));
+    animator->SetFloat(kLandForce, landForce_.value);
+  }
   animator->SetTrigger(kLand);
 }
 

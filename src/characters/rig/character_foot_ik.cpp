@@ -56,16 +56,20 @@ void CharacterFootIK::LateUpdate() {
   const Handle<Transform> parent = transform().Parent();
   if (!CanPose() || !controller_ || !parent) return;
 
-  float goal = defaultOffset_;
+  // A foot is let down by as much as 0.1 on its own, so the model sinks only for ground lower than that, and then
+  // keeps 0.1 above the lowest foot.
+  Vector3 position = transform().LocalPosition();
+  float lowest = position.y;
   for (const Foot& foot : feet_) {
     if (!foot.groundHeight) continue;
     Vector3 ground = transform().Position();
     ground.y = *foot.groundHeight;
-    goal = std::min(goal, parent->InverseTransformPoint(ground).y);
+    lowest = std::min(lowest, parent->InverseTransformPoint(ground).y);
   }
-  goal = std::max(goal, defaultOffset_ - kMaxSink * controller_->height);
+  float goal = defaultOffset_;
+  if (goal > lowest + FOOT_OFFSET_Y)
+    goal = std::max(lowest + FOOT_OFFSET_Y, defaultOffset_ - kMaxSink * controller_->height);
 
-  Vector3 position = transform().LocalPosition();
   if (std::abs(position.y - goal) < 1e-4f) return;  // Moving the model would stale all of its bones.
   position.y = SmoothDamp(position.y, goal, speedPosition_, SMOOTH_POSITION, Time::Delta());
   transform().SetLocalPosition(position);

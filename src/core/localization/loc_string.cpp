@@ -1,16 +1,11 @@
 #include "core/localization/loc_string.h"
 
 #include "core/localization/localization_manager.h"
+#include "engine/base/format.h"
 #include "engine/base/utf8.h"
 
 namespace quorvel {
 namespace {
-
-void ReplaceAll(std::string& text, std::string_view escape, char meaning) {
-  for (size_t at = 0; (at = text.find(escape, at)) != std::string::npos; ++at) {
-    text.replace(at, escape.size(), 1, meaning);
-  }
-}
 
 std::string FirstUppercase(std::string_view text) {
   std::u32string characters = DecodeUtf8(text);
@@ -36,8 +31,8 @@ std::string TitleCase(std::string_view text) {
 }
 
 std::string PostProcessContent(std::string text, LocString::PostProcess postProcess) {
-  ReplaceAll(text, "\\n", '\n');
-  ReplaceAll(text, "\\\"", '"');
+  ReplaceAll(text, "\\n", "\n");
+  ReplaceAll(text, "\\\"", "\"");
   switch (postProcess) {
     case LocString::PostProcess::FirstUppercase: return FirstUppercase(text);
     case LocString::PostProcess::TitleCase: return TitleCase(text);

@@ -12,7 +12,8 @@ namespace quorvel {
 
 class TextVariable final : public Text {
 public:
-  std::string format = "Variable: {0}";  ///< Without "{0}" it is shown as it is.
+  /// Each "{0}" in it stands for the value, and everything else, braces too, is shown as it is.
+  std::string format = "Variable: {0}";
   VariableProperty variable;
 
   static void Describe(TypeBuilder<TextVariable>& type) {
@@ -22,8 +23,10 @@ public:
   }
 
   void UpdateText() {
-    const bool showsValue = format.find("{0}") != format.npos;
-    text = showsValue ? Format(format, variable.Get(gameObject()).ToString("")) : format;
+    std::string shown = format;
+    // Reading moves a list's iterator, so the value is read only to be shown.
+    if (shown.find("{0}") != shown.npos) ReplaceAll(shown, "{0}", variable.Get(gameObject()).ToString(""));
+    text = std::move(shown);
   }
 
   void OnEnable() override {

@@ -24,7 +24,8 @@ void GlobalVariablesManager::RequireInit(bool force) {
   if (initialized_ && !force) return;
   ++generation_;
   const Handle<GlobalVariables> definitions = DatabaseVariables::Load()->GetGlobalVariables();
-  if (definitions) table_.Build(definitions->references);
+  // A global is the whole of a copy of its asset, tags and all.
+  if (definitions) table_.Build(definitions->references, true);
   // Last, because registering may load a record into the table.
   if (!std::exchange(initialized_, true)) RegisterForSaving();
 }

@@ -50,7 +50,11 @@ void ListVariables::Push(const AnyValue& value, int index) {
   Variable element;
   element.name = NewGuid(false);
   element.save = save;
-  if (!element.Set(type, value)) return;
+  element.type = type;
+  // An author knows the list by its object, and the element's name was made up just now.
+  if (!element.TryUpdate(value)) {
+    return LogWarning("The {} list \"{}\" cannot hold {}", DisplayName(type), gameObject().name, value.ToString());
+  }
   index = Clamp(index, 0, Count());
   variables_.insert(variables_.begin() + index, std::move(element));
   VariablesManager::Events().OnListAdd(gameObject(), index, value);
@@ -78,7 +82,7 @@ void ListVariables::PrevIterator() { iterator = iterator <= 0 ? Count() - 1 : it
 void ListVariables::Build() {
   variables_.clear();
   for (const Handle<MBVariable>& definition : references) {
-    if (definition) variables_.emplace_back(definition->variable).tags = 0;
+    if (definition) variables_.push_back(definition->variable);
   }
 }
 
@@ -90,7 +94,8 @@ void ListVariables::Start() {
 VariablesContainer ListVariables::GetSaveData() {
   VariablesContainer record;
   for (const Variable& element : Elements()) {
-    if (element.CanSave()) record.variables.push_back(element);
+    // A record holds each as it is, tags too.
+    if (element.CanSave()) record.variables.emplace_back(element).tags = element.tags;
   }
   return record;
 }

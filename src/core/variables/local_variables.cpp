@@ -26,10 +26,7 @@ void LocalVariables::Initialize(bool force) {
   if (!std::exchange(initialized_, true) || force) Build();
 }
 
-void LocalVariables::Build() {
-  table_.Build(references);
-  for (Variable& variable : table_.All()) variable.tags = 0;
-}
+void LocalVariables::Build() { table_.Build(references); }
 
 void LocalVariables::Start() {
   Initialize();

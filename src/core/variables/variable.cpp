@@ -20,6 +20,19 @@ void WithSlot(AnyVariable& variable, const Use& use) {
   }
 }
 
+AnyValue Held(const std::optional<std::string>& text) { return text ? AnyValue(*text) : AnyValue(); }
+template <class T>
+AnyValue Held(const T& value) {
+  return value;
+}
+
+bool Store(std::optional<std::string>& slot, const AnyValue& value) {
+  const std::string* text = value.If<std::string>();
+  if (text) slot = *text;
+  if (!value.HasValue()) slot.reset();
+  return text || !value.HasValue();
+}
+
 bool Store(float& slot, const AnyValue& value) {
   const std::optional<float> number = value.ToNumber();
   if (number) slot = *number;
@@ -28,7 +41,7 @@ bool Store(float& slot, const AnyValue& value) {
 
 template <class T>
 bool Store(T& slot, const AnyValue& value) {
-  constexpr bool kMayBeEmpty = std::is_same_v<T, std::string> || std::is_base_of_v<ObjectHandle, T>;
+  constexpr bool kMayBeEmpty = std::is_base_of_v<ObjectHandle, T>;
   const bool fits = value.If<T>() || (kMayBeEmpty && !value.HasValue());
   if (fits) slot = value.As<T>();
   return fits;
@@ -54,6 +67,11 @@ Variable::Variable(VariableName name, DataType type, const AnyValue& value, bool
   Update(value);
 }
 
+Variable::Variable(const Variable& other) {
+  *this = other;
+  tags = 0;
+}
+
 void Variable::Describe(TypeBuilder<Variable>& type) {
   type.Field("name", &Variable::name)
       .Field("save", &Variable::save)
@@ -73,14 +91,19 @@ void Variable::Describe(TypeBuilder<Variable>& type) {
 
 AnyValue Variable::Get() const {
   AnyValue value;
-  WithSlot(*this, [&](const auto& slot) { value = slot; });
+  WithSlot(*this, [&](const auto& slot) { value = Held(slot); });
   return value;
 }
 
 bool Variable::Update(const AnyValue& value) {
+  const bool accepted = TryUpdate(value);
+  if (!accepted) LogWarning("The {} variable \"{}\" cannot hold {}", DisplayName(type), name, value.ToString());
+  return accepted;
+}
+
+bool Variable::TryUpdate(const AnyValue& value) {
   bool accepted = true;
   WithSlot(*this, [&](auto& slot) { accepted = Store(slot, value); });
-  if (!accepted) LogWarning("The {} variable \"{}\" cannot hold {}", DisplayName(type), name, value.ToString());
   return accepted;
 }
 

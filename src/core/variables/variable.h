@@ -25,7 +25,7 @@ struct Variable {
   DataType type = DataType::Null;
   int tags = 0;  ///< A bit for each of the database's tags. For authors only.
 
-  VariableGeneric<std::string> varStr;
+  VariableGeneric<std::optional<std::string>> varStr;  ///< None until it is given a text, which may be "".
   VariableGeneric<float> varNum;
   VariableGeneric<bool> varBol;
   VariableGeneric<Color> varCol{kWhite};
@@ -37,6 +37,11 @@ struct Variable {
 
   Variable() = default;
   Variable(VariableName name, DataType type, const AnyValue& value, bool save = SAVE_BY_DEFAULT);
+  /// A copy has no tags: they are its definition's. Assigning takes everything, tags too.
+  Variable(const Variable& other);
+  Variable(Variable&&) noexcept = default;
+  Variable& operator=(const Variable&) = default;
+  Variable& operator=(Variable&&) noexcept = default;
 
   static void Describe(TypeBuilder<Variable>& type);
 
@@ -45,6 +50,8 @@ struct Variable {
   /// Refuses a value of another kind, with a warning and false. A number takes whatever converts to one, and no value
   /// at all clears a text or a reference.
   bool Update(const AnyValue& value);
+  /// As `Update`, but leaves the warning to the caller.
+  bool TryUpdate(const AnyValue& value);
 
   /// Changes the type first.
   bool Set(DataType newType, const AnyValue& value);

@@ -6,7 +6,9 @@ namespace {
 /// Loaded numbers, vectors and the like always count as new, so that their readers refresh.
 bool HoldSameReference(const Variable& a, const Variable& b) {
   if (a.type != b.type) return false;
-  if (a.type == DataType::String) return a.varStr.value.empty() && b.varStr.value.empty();
+  // A save from before texts could be none holds "" for none.
+  const auto blank = [](const Variable& text) { return text.varStr.value.value_or("").empty(); };
+  if (a.type == DataType::String) return blank(a) && blank(b);
   return (a.type == DataType::Texture2D || a.type == DataType::Sprite) && a.Get() == b.Get();
 }
 
@@ -28,7 +30,8 @@ Variable* VariableTable::Find(std::string_view name) {
 VariablesContainer VariableTable::Save() const {
   VariablesContainer record;
   for (const Variable& variable : variables_) {
-    if (variable.IsSaved()) record.variables.push_back(variable);
+    // A record holds each as it is, tags too.
+    if (variable.IsSaved()) record.variables.emplace_back(variable).tags = variable.tags;
   }
   return record;
 }

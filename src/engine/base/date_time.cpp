@@ -23,23 +23,58 @@ std::chrono::year_month_day CalendarDay(const DateTime& time) {
   return std::chrono::year(time.year) / time.month / time.day;
 }
 
-/// The text for a run of `count` times `letter`.
-std::string Field(char letter, size_t count, const DateTime& time) {
-  const auto number = [count](int value) { return fmt::format("{:0{}}", value, count); };
-  const auto name = [count](std::string_view full) { return std::string(count == 3 ? full.substr(0, 3) : full); };
+/// The patterns that one letter alone stands for.
+std::optional<std::string_view> StandardPattern(char letter) {
   switch (letter) {
-    case 'y': return number(count <= 2 ? time.year % 100 : time.year);
-    case 'M': return count <= 2 ? number(time.month) : name(kMonths[time.month - 1]);
-    case 'd':
-      return count <= 2 ? number(time.day) : name(kWeekdays[std::chrono::weekday(CalendarDay(time)).c_encoding()]);
-    case 'H': return number(time.hour);
-    case 'h': return number((time.hour + 11) % 12 + 1);
-    case 'm': return number(time.minute);
-    case 's': return number(time.second);
-    case 't': return std::string(time.hour < 12 ? "AM" : "PM").substr(0, count);
-    default: return std::string(count, letter);
+    case 'd': return "MM/dd/yyyy";
+    case 'D': return "dddd, dd MMMM yyyy";
+    case 'f': return "dddd, dd MMMM yyyy HH:mm";
+    case 'F':
+    case 'U': return "dddd, dd MMMM yyyy HH:mm:ss";
+    case 'g': return "MM/dd/yyyy HH:mm";
+    case 'G': return "MM/dd/yyyy HH:mm:ss";
+    case 'M':
+    case 'm': return "MMMM dd";
+    case 'O':
+    case 'o': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffff";
+    case 'R':
+    case 'r': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+    case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+    case 't': return "HH:mm";
+    case 'T': return "HH:mm:ss";
+    case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+    case 'Y':
+    case 'y': return "yyyy MMMM";
+    default: return std::nullopt;
   }
 }
+
+/// The text for a run of `count` times `letter`, which the pattern reads; nothing for a letter that it does not.
+std::optional<std::string> Field(char letter, size_t count, const DateTime& time) {
+  const auto number = [](int value, size_t digits) { return fmt::format("{:0{}}", value, digits); };
+  const auto name = [count](std::string_view full) { return std::string(count == 3 ? full.substr(0, 3) : full); };
+  const size_t upToTwo = std::min<size_t>(count, 2);
+  switch (letter) {
+    case 'y': return count <= 2 ? number(time.year % 100, count) : number(time.year, count);
+    case 'M': return count <= 2 ? number(time.month, count) : name(kMonths[time.month - 1]);
+    case 'd':
+      return count <= 2 ? number(time.day, count)
+                        : name(kWeekdays[std::chrono::weekday(CalendarDay(time)).c_encoding()]);
+    case 'H': return number(time.hour, upToTwo);
+    case 'h': return number((time.hour + 11) % 12 + 1, upToTwo);
+    case 'm': return number(time.minute, upToTwo);
+    case 's': return number(time.second, upToTwo);
+    case 't': return std::string(time.hour < 12 ? "AM" : "PM").substr(0, upToTwo);
+    case 'f': return std::string(count, '0');  // To the second, so the fraction is none.
+    case 'F': return "";
+    case 'g': return "A.D.";
+    case 'K': return "";  // A local time without its zone.
+    default: return std::nullopt;
+  }
+}
+
+/// The letters that stand for a part of the time, with "z" for its zone.
+constexpr std::string_view kFieldLetters = "yMdHhmstfFgKz";
 
 }  // namespace
 
@@ -67,20 +102,52 @@ std::string ToText(const DateTime& time) { return FormatDate(kStandardPattern, t
 
 std::string FormatDate(std::string_view pattern, const DateTime& time) {
   if (pattern.empty()) return ToText(time);
-  std::string out;
+  const std::optional<std::string_view> standard = pattern.size() == 1 ? StandardPattern(pattern[0]) : std::nullopt;
+  if (standard) return FormatDate(*standard, time);
+
+  std::string out, unread;
+  const auto malformed = [&](std::string_view why) {
+    LogError("Malformed format \"{}\": {}", pattern, why);
+    return std::string(pattern);
+  };
+  // False for a fraction of more digits than there are.
+  const auto read = [&](char letter, size_t count) {
+    const std::optional<std::string> field = Field(letter, count, time);
+    if (!field && unread.find(letter) == unread.npos) unread += letter;
+    // An empty fraction takes its point with it.
+    if (letter == 'F' && out.ends_with('.')) out.pop_back();
+    out += field ? *field : std::string(count, letter);
+    return letter != 'f' || count <= 7;
+  };
   for (size_t at = 0; at < pattern.size();) {
-    if (pattern[at] != '\'') {
-      const size_t end = std::min(pattern.find_first_not_of(pattern[at], at), pattern.size());
-      out += Field(pattern[at], end - at, time);
-      at = end;
-    } else if (const size_t close = pattern.find('\'', at + 1); close != pattern.npos) {
+    const char c = pattern[at];
+    const bool isField = kFieldLetters.find(c) != kFieldLetters.npos;
+    if (c == '\'' || c == '"') {
+      const size_t close = pattern.find(c, at + 1);
+      if (close == pattern.npos) return malformed("a quote has no partner");
       out += pattern.substr(at + 1, close - at - 1);
       at = close + 1;
+    } else if (c == '\\' || c == '%') {
+      // The next character as it is, or after "%" the next letter read alone.
+      if (at + 1 == pattern.size() || pattern[at + 1] == '%') return malformed("a mark has nothing after it");
+      const char next = pattern[at + 1];
+      if (c == '%' && kFieldLetters.find(next) != kFieldLetters.npos) {
+        if (!read(next, 1)) return malformed("a fraction of a second has more than seven digits");
+      } else {
+        out += next;
+      }
+      at += 2;
+    } else if (isField) {
+      const size_t end = std::min(pattern.find_first_not_of(c, at), pattern.size());
+      if (!read(c, end - at)) return malformed("a fraction of a second has more than seven digits");
+      at = end;
     } else {
-      LogError("Malformed format \"{}\": a quote has no partner", pattern);
-      return std::string(pattern);
+      out += c;
+      ++at;
     }
   }
+  if (!unread.empty())
+    LogWarning("The date format \"{}\" does not read \"{}\": a saved time has no zone", pattern, unread);
   return out;
 }
 

@@ -30,8 +30,10 @@ struct DateTime {
 /// "2031-03-09 17:05:00".
 std::string ToText(const DateTime& time);
 
-/// Writes `time` by a pattern such as "dd/MM/yyyy HH:mm", made of runs of y, M, d, H, h, m, s and t, and text
-/// (in single quotes where it has those letters). A malformed pattern logs an error and comes back unchanged.
+/// Writes `time` by a pattern such as "dd/MM/yyyy HH:mm": runs of y, M, d, H, h, m, s, t, f, F, g and K, and text in
+/// quotes, after "\\" or anywhere else. "%" before a letter reads it alone, and one letter alone is a standard
+/// pattern ("d" for "MM/dd/yyyy", "t" for "HH:mm" and so on). A time has no zone, so "z" is not read, with a warning.
+/// A malformed pattern logs an error and comes back unchanged.
 std::string FormatDate(std::string_view pattern, const DateTime& time);
 
 }  // namespace quorvel

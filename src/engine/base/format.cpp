@@ -76,8 +76,22 @@ const char* AppendPlaceholder(std::string& out, std::string_view inside,
 std::string ToText(float value) { return ShortestText(value); }
 std::string ToText(double value) { return ShortestText(value); }
 
+double AsWritten(float value) {
+  if (!std::isfinite(value)) return value;
+  char buffer[48];
+  double written = 0;
+  std::from_chars(buffer, std::to_chars(buffer, std::end(buffer), value).ptr, written);
+  return written;
+}
+
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
+
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+  if (what.empty()) return;
+  for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size())
+    text.replace(at, what.size(), with);
+}
 
 std::string FormatArguments(std::string_view format, std::initializer_list<FormatArgument> arguments) {
   std::string out;

@@ -24,9 +24,16 @@ std::string ToText(T value) {
   }
 }
 
+/// The number that a float's shortest text stands for: 0.1 for 0.1f, which is 0.100000001490116. Sums of these come
+/// back to the float that their author's sum reads as, where sums of the floats gather noise.
+double AsWritten(float value);
+
 /// Nothing unless the whole text, blanks around it apart, is one number that the type can hold.
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
+
+/// Each `what` in `text` becomes `with`, from the left; what `with` brings in is not looked at again.
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with);
 
 /// One value for `Format`. It refers to a text rather than copying it.
 struct FormatArgument {

@@ -71,7 +71,8 @@ bool IsWhiteSpace(char32_t character) {
          (category >= UTF8PROC_CATEGORY_ZS && category <= UTF8PROC_CATEGORY_ZP);
 }
 
-char32_t ToUpper(char32_t character) { return utf8proc_toupper(character); }
+// The one mapping of the library that is not Unicode's simple one: "ß" has no capital of its own.
+char32_t ToUpper(char32_t character) { return character == U'ß' ? character : utf8proc_toupper(character); }
 char32_t ToLower(char32_t character) { return utf8proc_tolower(character); }
 std::string ToUpper(std::string_view text) { return MapCharacters(text, ToUpper); }
 std::string ToLower(std::string_view text) { return MapCharacters(text, ToLower); }

@@ -73,8 +73,9 @@ void CharacterController::Move(const Vector3& motion) {
                                 std::max(stepOffset, 0.f),
                                 std::cos(Clamp(slopeLimit, 0.f, 90.f) * kDegToRad) - 1e-4f,
                                 groundHeight_,
-                                detectCollisions};
-  request.capsule.radius += std::max(skinWidth, kLeastSkin);
+                                detectCollisions,
+                                std::max(skinWidth, kLeastSkin)};
+  request.capsule.radius += request.skin;
   GatherObstacles(transform(), CapsuleMover::Reach(request));
   const CapsuleMover::Result result = workspace->mover.Move(request);
 

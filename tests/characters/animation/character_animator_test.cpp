@@ -104,7 +104,7 @@ TEST_F(CharacterAnimatorTest, LandingSetsItsForceAndLeavesNoTriggerBehind) {
   EXPECT_FALSE(Model().GetBool("Land"));
 }
 
-TEST_F(CharacterAnimatorTest, WithoutDefaultStateOrRagdollTheCallsForThemDoNothing) {
+TEST_F(CharacterAnimatorTest, WithoutDefaultStateOrRagdollOnlyTheLandingTriggerReachesTheModel) {
   Stand(R"("children": [{"id": "model", "template": "Models/Characters/Guard",
                          "components": [{"$type": "Animator", "controller": "Characters/Controllers/Humanoid"}]}],
            "components": [{"$type": "CharacterAnimator", "animator": "#model", "defaultState": null,
@@ -112,6 +112,7 @@ TEST_F(CharacterAnimatorTest, WithoutDefaultStateOrRagdollTheCallsForThemDoNothi
   Npc().SetRagdoll(true);
   EXPECT_TRUE(Npc().Dash(kForward, 1, 0.5f, 10));
   Npc().onLand.Raise(-10);
+  EXPECT_TRUE(Model().GetBool("Land"));
   Step(2);
   EXPECT_FALSE(Npc().IsRagdoll());
   EXPECT_EQ(Model().GetFloat("IsDashing") + Model().GetFloat("LandForce"), 0);

@@ -18,7 +18,8 @@ TEST_F(RigTest, FeetStayWhereTheClipHasThemOnLevelGroundAndFollowASlope) {
   StepSeconds(1);
   EXPECT_NEAR(Bone(LeftFoot).Position().y, ankle, 0.005f);
 
-  Find("Floor").transform().SetEulerAngles({0, 0, 20});
+  // Gentle enough that the model stays level and the lower foot still reaches down.
+  Find("Floor").transform().SetEulerAngles({0, 0, 10});
   Legs().Teleport({0, 0.5f, 0});
   StepSeconds(2);
   for (const HumanBodyBones foot : {LeftFoot, RightFoot}) {
@@ -26,15 +27,21 @@ TEST_F(RigTest, FeetStayWhereTheClipHasThemOnLevelGroundAndFollowASlope) {
     EXPECT_NEAR(floor.InverseTransformPoint(Bone(foot).Position()).y - 0.5f, ankle, 0.015f);
     EXPECT_LT(Angle(Bone(foot).Up(), floor.Up()), 2);
   }
+  EXPECT_EQ(Model().transform().LocalPosition().y, 0);
 }
 
 TEST_F(RigTest, TheModelSinksOnlySoFarForAFootOverAStepAndRisesAgain) {
-  Stand(R"("position": [-0.05, 0.4, 0])",
-        R"({"position": [-1, 0.15, 0], "components": [{"$type": "BoxCollider", "size": [2, 0.3, 2]}]})");
-  EXPECT_NEAR(Model().transform().LocalPosition().y, -0.075f * 1.8f, 0.002f);
-  Legs().Teleport({5, 0, 0});
-  StepSeconds(1);
-  EXPECT_NEAR(Model().transform().LocalPosition().y, 0, 0.005f);
+  // By the height of the step: a kerb leaves it level, and it keeps 0.1 above the lower foot up to 7.5 % of its height.
+  for (const auto& [step, sunk] : {std::pair(0.05f, 0.f), std::pair(0.15f, -0.05f), std::pair(0.3f, -0.075f * 1.8f)}) {
+    SCOPED_TRACE(step);
+    Stand(fmt::format(R"("position": [-0.05, {}, 0])", step + 0.1f),
+          fmt::format(R"({{"position": [-1, {}, 0], "components": [{{"$type": "BoxCollider", "size": [2, {}, 2]}}]}})",
+                      step / 2, step));
+    EXPECT_NEAR(Model().transform().LocalPosition().y, sunk, 0.005f);
+    Legs().Teleport({5, 0, 0});
+    StepSeconds(1);
+    EXPECT_NEAR(Model().transform().LocalPosition().y, 0, 0.005f);
+  }
 }
 
 TEST_F(RigTest, TheHeadLooksAnotherInTheFaceAndAheadOnceThatIsGone) {

@@ -137,6 +137,21 @@ TEST_F(TraversalTest, TheListWaitsForDelayRunRestAndHandOver) {
   EXPECT_TRUE(IsFree());
 }
 
+// Before its first move the capsule's skin still overlaps the floor, which is no reason to fall through it.
+TEST_F(TraversalTest, ADelayFromTheFirstFrameKeepsTheCharacterOnItsFloor) {
+  LoadScene(R"(
+      {"name": "Floor", "position": [0, -0.5, 0], "components": [{"$type": "BoxCollider", "size": [80, 1, 80]}]},
+      {"name": "Hero", "components": [{"$type": "CharacterController", "radius": 0.3, "center": [0, 1, 0]},
+                                      {"$type": "PlayerCharacter"}]},
+      {"name": "Thing", "id": "thing", "components": [{"$type": "Obstacle", "delayIn": 0.5, "clip": {},
+        "obstaclePath": {"path": [{"location": [0, 0, 2]}]}}]},
+      {"components": [{"$type": "Trigger", "igniters": {"All": {"$type": "IgniterStart"}},
+                       "items": [{"actions": [{"$type": "ActionObstacle", "obstacle": "#thing"}]}]}]})");
+  StepSeconds(0.45f);
+  EXPECT_EQ(On(), "Thing");
+  EXPECT_NEAR(Position().y, 0, 0.05f);
+}
+
 TEST_F(TraversalTest, TheExitPushGoesOnInTheWorldWhereverTheCameraLooks) {
   for (const bool controllable : {true, false}) {
     Approach(R"("Obstacle", "clip": {"exitSpeed": "RunSpeed"}, "obstaclePath": {"path": [{"location": [3, -2, -1]}]})");

@@ -42,6 +42,7 @@ TEST_F(Localization, PostProcesses) {
       {None, R"(a\nb \"c\")", "a\nb \"c\""},   {FirstUppercase, "  élan vital", "  Élan vital"},
       {FirstUppercase, "123", "123"},          {TitleCase, "the king's HP-bar oF doom", "The King's HP-Bar Of Doom"},
       {AllUppercase, R"(tür\nzu)", "TÜR\nZU"}, {AllLowercase, "TÜR", "tür"},
+      {AllUppercase, "straße", "STRAßE"},      {FirstUppercase, "ßa", "ßa"},
   };
   for (const auto& [postProcess, content, expected] : cases) {
     LocString text = content;

@@ -40,11 +40,24 @@ TEST_F(WidgetsTest, ControlsAndVariablesFollowEachOther) {
   EXPECT_EQ(Find<Text>("Label").text, "Variable: 7");
 }
 
+TEST_F(WidgetsTest, AVariablesLabelPutsTheValueForEachPlaceholderAndLeavesTheRest) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"HP {0}/{1}", "HP 0/{1}"}, {"{ {0}", "{ 0"}, {"{0} {{x}} {0}", "0 {{x}} 0"}, {"{0:00}", "{0:00}"}};
+  for (const auto& [format, shown] : cases) {
+    LoadScene(fmt::format(R"({{"template": "UI/Screen", "children": [{{"name": "Label",
+        "components": [{{"$type": "TextVariable", "format": "{}", "variable": {{"global": "count"}}}}]}}]}})",
+                          format));
+    EXPECT_EQ(Find<Text>("Label").text, shown);
+  }
+}
+
 TEST_F(WidgetsTest, AProfileDisplayFollowsOnlyItsOwnSaves) {
   LoadScene(R"({"template": "UI/Screen", "components": [
     {"$type": "GameProfileUI", "profile": 7, "textProfile": "#number", "textDate": "#date"}], "children": [
     {"name": "Number", "id": "number", "components": [{"$type": "Text"}]},
-    {"name": "Date", "id": "date", "components": [{"$type": "Text", "text": "Empty"}]}]})");
+    {"name": "Date", "id": "date", "components": [{"$type": "Text", "text": "Empty"}]},
+    {"name": "Time", "components": [{"$type": "Text"}, {"$type": "GameProfileUI", "profile": 7,
+                                    "textDate": "#time", "formatDate": "%d HH:mm:ss.fff"}], "id": "time"}]})");
   Step();
   DateTime::SetNow({2031, 3, 9, 17, 5, 0});
   SaveLoadManager::Instance()->Save(3);
@@ -52,6 +65,7 @@ TEST_F(WidgetsTest, AProfileDisplayFollowsOnlyItsOwnSaves) {
   EXPECT_EQ(Find<Text>("Date").text, "Empty");
   SaveLoadManager::Instance()->Save(7);
   EXPECT_EQ(Find<Text>("Date").text, "09/03/2031 17:05");
+  EXPECT_EQ(Find<Text>("Time").text, "9 17:05:00.000");
 }
 
 TEST_F(WidgetsTest, AnActionButtonPassesItselfOnWhileItIsInteractable) {

@@ -1,5 +1,10 @@
 #include "core/variables/variables_test.h"
+
+#include <gmock/gmock.h>
+
+#include "core/variables/global_variables_manager.h"
 #include "engine/content/record.h"
+#include "engine/ui/input_field.h"
 
 namespace quorvel {
 namespace {
@@ -26,10 +31,54 @@ TEST_F(Stores, AVariableConvertsNumbersAndRefusesOtherKinds) {
 
 TEST_F(Stores, AVariableIsSavedWithEverySlot) {
   EXPECT_EQ(ToRecordText(Variable("v", DataType::Number, 0.1f)),
-            R"({"name":"v","save":true,"type":2,"tags":0,"varStr":{"value":""},"varNum":{"value":0.1},)"
+            R"({"name":"v","save":true,"type":2,"tags":0,"varStr":{"value":null},"varNum":{"value":0.1},)"
             R"("varBol":{"value":false},"varCol":{"value":{"r":1,"g":1,"b":1,"a":1}},"varVc2":{"value":{"x":0,"y":0}},)"
             R"("varVc3":{"value":{"x":0,"y":0,"z":0}},"varTxt":{"value":null},"varSpr":{"value":null},)"
             R"("varObj":{"value":null}})");
+}
+
+TEST_F(Stores, ATextWithoutAValueHasNoneUntilGivenOne) {
+  DefineGlobals(R"({"name": "note", "type": "String"}, {"name": "blank", "value": ""})");
+  LoadScene(R"({"template": "UI/Screen", "children": [
+    {"name": "Field", "components": [{"$type": "InputFieldVariable", "variable": {"global": "note"}}]},
+    {"name": "Debug", "components": [{"$type": "Actions", "actionsList": [
+      {"$type": "ActionVariableDebug", "variable": {"global": "note"}},
+      {"$type": "ActionVariableDebug", "variable": {"global": "blank"}}]}]}]})");
+  Step();
+  Find<InputField>("Field").SetText("typed");
+  Find<Actions>("Debug").Execute();
+  EXPECT_THAT(infoLines, testing::ElementsAre("note: null", "blank: "));
+  EXPECT_THAT(
+      ToRecordText(GlobalVariablesManager::Instance()->GetSaveData()),
+      testing::StartsWith(R"({"variables":[{"name":"note","save":true,"type":1,"tags":0,"varStr":{"value":null},)"));
+
+  // Saves from before kept "" for none.
+  const std::string old = R"({"variables":[{"name":"note","type":1,"varStr":{"value":""}}]})";
+  GlobalVariablesManager::Instance()->OnLoad(FromRecordText<VariablesContainer>(old));
+  EXPECT_FALSE(Global("note").HasValue());
+  GlobalVariablesManager::Instance()->OnLoad(
+      FromRecordText<VariablesContainer>(R"({"variables":[{"name":"note","type":1,"varStr":{"value":"kept"}}]})"));
+  EXPECT_EQ(Global("note"), "kept");
+}
+
+TEST_F(Stores, ACopyOfAVariableHasNoTagsButAGlobalKeepsItsAssets) {
+  Variable tagged("v", DataType::Number, 1);
+  tagged.tags = 6;
+  EXPECT_EQ(Variable(tagged).tags, 0);
+  Variable assigned;
+  assigned = tagged;
+  EXPECT_EQ(assigned.tags, 6);
+
+  constexpr std::string_view kTagged = R"([{"name": "v", "value": 1, "tags": 6}])";
+  DefineGlobals(kTagged.substr(1, kTagged.size() - 2));
+  LoadScene(fmt::format(R"({{"name": "A", "components": [{{"$type": "LocalVariables", "references": {0}}}]}},
+                           {{"name": "L", "components": [{{"$type": "ListVariables", "type": "Number", "references": {0}}}]}})",
+                        kTagged));
+  Step();
+  const auto tags = [](const VariablesContainer& record) { return record.variables.at(0).tags; };
+  EXPECT_EQ(tags(GlobalVariablesManager::Instance()->GetSaveData()), 6);
+  EXPECT_EQ(tags(Find<LocalVariables>("A").GetSaveData()), 0);
+  EXPECT_EQ(tags(Find<ListVariables>("L").GetSaveData()), 0);
 }
 
 TEST_F(Stores, GlobalsTellTheirListenersAndResetSilently) {
@@ -105,7 +154,7 @@ TEST_F(Stores, OnlyReadingMovesAListsIterator) {
   list.Remove(Position::Previous);
   list.Remove(9);
   list.Push(kUp);
-  ExpectProblem("cannot hold");
+  ExpectProblem("The Number list \"L\" cannot hold (0, 1, 0)");
   EXPECT_EQ(Contents(list), "10 5 12 6 ");
   EXPECT_EQ(heard, "2:null>5 4:null>6 1:11>null ");
   EXPECT_EQ(list.iterator, 2);

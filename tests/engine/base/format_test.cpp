@@ -49,10 +49,33 @@ TEST(DateTime, IsWrittenByPatternAndReadBack) {
   const DateTime time{2032, 2, 29, 0, 5, 9};
   EXPECT_EQ(FormatDate("dd/MM/yyyy HH:mm", time), "29/02/2032 00:05");
   EXPECT_EQ(FormatDate("ddd d MMMM yy 'at' h:mm:ss tt", time), "Sun 29 February 32 at 12:05:09 AM");
+  const std::pair<const char*, const char*> cases[] = {{"HH:mm:ss.fff", "00:05:09.000"},
+                                                       {"HH:mm:ss.FFF", "00:05:09"},
+                                                       {"%d/%M", "29/2"},
+                                                       {"d", "02/29/2032"},
+                                                       {"t", "00:05"},
+                                                       {"HHH hh", "00 12"},
+                                                       {R"(\d "at" yyyy g)", "d at 2032 A.D."}};
+  for (const auto& [pattern, text] : cases) EXPECT_EQ(FormatDate(pattern, time), text) << pattern;
   EXPECT_EQ(DateTime::Parse(ToText(time)), time);
   for (const char* text : {"", "2031-02-29 00:00:00", "2031-01-01 24:00:00", "2031-01-01T00:00:00"}) {
     EXPECT_FALSE(DateTime::Parse(text)) << text;
   }
+}
+
+TEST(DateTime, AMalformedPatternIsAnErrorAndAZoneAWarning) {
+  std::vector<std::pair<LogLevel, std::string>> lines;
+  SetLogSink([&](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+  for (const char* pattern : {"'yy", "HH\\", "%", "%%d", "ffffffff"}) {
+    lines.clear();
+    EXPECT_EQ(FormatDate(pattern, {}), pattern);
+    EXPECT_EQ(lines.size(), 1) << pattern;
+    EXPECT_EQ(lines.at(0).first, LogLevel::Error) << pattern;
+  }
+  lines.clear();
+  EXPECT_EQ(FormatDate("HH:mm zzz", {}), "00:00 zzz");
+  EXPECT_THAT(lines, testing::ElementsAre(testing::Pair(LogLevel::Warning, testing::HasSubstr("does not read \"z\""))));
+  SetLogSink({});
 }
 
 TEST(Utf8, WorksOnCharactersAndSurvivesBrokenText) {

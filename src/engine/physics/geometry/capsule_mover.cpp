@@ -45,14 +45,15 @@ CapsuleMover::Result CapsuleMover::Move(const Request& request) {
 
 /// True when the capsule starts inside one of them.
 bool CapsuleMover::MeasureObstacles() {
-  bool inside = false;
-  for (Obstacle& obstacle : obstacles) {
-    obstacle.nearest = Separate(request_.capsule, obstacle.solid);
-    inside |= obstacle.nearest.distance < -kSlack;
+  for (Obstacle& obstacle : obstacles) obstacle.nearest = Separate(request_.capsule, obstacle.solid);
+  // What it was put inside is ignored, but not the ground under a capsule that has not moved yet, which its skin
+  // overlaps.
+  if (!request_.escapes) {
+    const float buried = request_.skin + kSlack;
+    std::erase_if(obstacles, [buried](const Obstacle& obstacle) { return obstacle.nearest.distance < -buried; });
   }
-  if (request_.escapes) return inside;
-  std::erase_if(obstacles, [](const Obstacle& obstacle) { return obstacle.nearest.distance < -kSlack; });
-  return false;
+  return std::any_of(obstacles.begin(), obstacles.end(),
+                     [](const Obstacle& obstacle) { return obstacle.nearest.distance < -kSlack; });
 }
 
 /// The way out is itself swept, and short where others push, so that a crowd cannot press anyone through a wall.

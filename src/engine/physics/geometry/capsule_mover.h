@@ -26,6 +26,7 @@ public:
     float minGroundNormalY = 0;         ///< The cosine of the slope limit.
     std::optional<float> groundHeight;  ///< Of the point it stood on after its last move.
     bool escapes = true;                ///< Whether it leaves what it starts in, or ignores it.
+    float skin = 0;                     ///< Of the capsule's radius: no deeper, an overlap only touches.
   };
 
   struct Hit {
