@@ -62,7 +62,15 @@ void BehaviorGraph::OnLoaded(const LoadInfo&) {
 
 Node::Return BehaviorGraph::Execute(Behavior& agent) const {
   const NodeRoot* first = root.Get();
-  return first ? first->Execute(agent.gameObject(), agent) : Node::Return::Success;
+  if (!first) return Node::Return::Success;
+  // A graph too deep is so at every tick: it is told once.
+  const DepthGuard::Watch watch(Node::kWhatNests);
+  const Node::Return result = first->Execute(agent.gameObject(), agent);
+  if (watch.Refused() && !std::exchange(reportedTooDeep_, true)) {
+    LogError("the behaviour graph \"{}\" of \"{}\" nests deeper than the depth limit of {}: what lies beyond fails",
+             name, agent.gameObject().name, DepthGuard::kLimit);
+  }
+  return result;
 }
 
 void BehaviorGraph::Abort(Behavior& agent) const {

@@ -37,6 +37,8 @@ public:
   std::vector<Blackboard::Item> GetBlackboardItems() const;
 
 private:
+  mutable bool reportedTooDeep_ = false;
+
   void CollectItems(std::vector<const BehaviorGraph*>& visited, std::vector<Blackboard::Item>& items) const;
 };
 

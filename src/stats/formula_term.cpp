@@ -72,15 +72,28 @@ std::vector<Clause> Split(std::string_view text, std::string_view separators) {
   return clauses;
 }
 
-bool IsParenthesised(std::string_view text) {
-  if (!text.starts_with('(') || !text.ends_with(')')) return false;
-  Brackets brackets;
-  return std::all_of(text.begin(), text.end() - 1, [&](char each) { return brackets.Pass(each), brackets.AreOpen(); });
-}
-
+/// Takes off each pair of brackets around the whole: one opened at the start and not closed before the end. The pairs
+/// are found in one pass, as `Brackets` forms them, so that deep nesting costs no more than its length.
 std::string_view WithoutParentheses(std::string_view text) {
-  while (IsParenthesised(text)) text = text.substr(1, text.size() - 2);
-  return text;
+  size_t leading = 0;
+  while (leading < text.size() / 2 && text[leading] == '(') ++leading;
+  if (leading == 0) return text;
+
+  std::vector<size_t> closedAt(leading, kNowhere);  // For each leading bracket.
+  std::vector<std::pair<char, size_t>> open;        // The closer that each open bracket waits for, and where it is.
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(' || text[i] == '[') {
+      open.emplace_back(text[i] == '(' ? ')' : ']', i);
+    } else if (!open.empty() && text[i] == open.back().first) {
+      if (open.back().second < leading) closedAt[open.back().second] = i;
+      open.pop_back();
+    }
+  }
+  size_t layers = 0;
+  while (layers < leading && text[text.size() - 1 - layers] == ')' && closedAt[layers] >= text.size() - 1 - layers) {
+    ++layers;
+  }
+  return text.substr(layers, text.size() - 2 * layers);
 }
 
 bool IsPlainMath(std::string_view text) {

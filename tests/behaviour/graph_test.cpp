@@ -292,6 +292,20 @@ TEST_F(GraphTest, ATaskNearTheDepthLimitIsRefusedWhereItsGuardsAre) {
   EXPECT_EQ(seen, "194:begun 195:begun 196:begun 197:begun 198:copies 199:graphs 200:graphs ");
 }
 
+TEST_F(GraphTest, AGraphTooDeepIsToldOnceWhateverTicksItAndHowOften) {
+  WriteFile("Inner.json", R"({"$type": "BehaviorGraph", "root": {"outputs": [
+      {"$type": "NodeBehaviorGraph", "behaviorGraph": "Inner"}]}})");
+  LoadScene(R"({"name": "First", "components": [{"$type": "Behavior", "behaviorGraph": "Inner"}]},
+               {"name": "Second", "components": [{"$type": "Behavior", "behaviorGraph": "Inner"}]})");
+  Step(60);
+  EXPECT_TRUE(Find<Behavior>("Second").IsExecuting());
+  const std::vector<std::string> lines = TakeProblems();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(R"(the behaviour graph "Inner" of "First" nests deeper than the depth limit of 200)"),
+            std::string::npos)
+      << lines[0];
+}
+
 TEST_F(GraphTest, AGraphThatContainsItselfFailsAtTheDepthLimit) {
   WriteFile("Inner.json", R"({"$type": "BehaviorGraph", "blackboard": {"list": [{"name": "alert", "type": "Bool"}]},
     "root": {"outputs": [{"$type": "NodeComposite", "outputs": [

@@ -139,5 +139,16 @@ TEST_F(Formulas, MistakesAreLoggedAndGiveZero) {
   EXPECT_EQ(Value(deep), -1);
 }
 
+// Brackets are taken off in one pass: one at a time, these would take an hour.
+TEST_F(Formulas, DeepBracketsCostNoMoreThanTheirLength) {
+  const auto wrapped = [](std::string_view text) {
+    constexpr size_t kDepth = 1'000'000;
+    return std::string(kDepth, '(') + std::string(text) + std::string(kDepth, ')');
+  };
+  EXPECT_EQ(Value(wrapped("2")), 2);
+  EXPECT_EQ(Value(wrapped("stat[a]") + "+1"), 5);
+  EXPECT_EQ(Value("(" + wrapped("1") + ")*(3)"), 3);
+}
+
 }  // namespace
 }  // namespace quorvel

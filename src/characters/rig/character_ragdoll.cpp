@@ -37,7 +37,7 @@ void CharacterRagdoll::AddChunks(const Transform& parent) {
 }
 
 void CharacterRagdoll::Ragdoll(bool active, bool autoStandUp) {
-  if (!IsInitialized() || !model_ || !charAnimator_ || state_ != (active ? State::Normal : State::Ragdoll)) return;
+  if (!IsInitialized() || !model_ || !charAnimator_) return;
   autoStandUp_ = autoStandUp;
   changeTime_ = stableTime_ = Time::Now();
   active ? GoLimp() : StartRecover();
@@ -78,9 +78,11 @@ void CharacterRagdoll::SetLimp(bool limp) {
 void CharacterRagdoll::GoLimp() {
   CharacterLocomotion& locomotion = character_.characterLocomotion;
   const Vector3 momentum = character_.transform().TransformDirection(character_.characterState.forwardSpeed);
-  state_ = State::Ragdoll;
+  const State was = std::exchange(state_, State::Ragdoll);
   locomotion.isBusy = true;
   followVelocity_ = kZero;
+  // A body that is already limp falls on as it does: the capsule that would lend it its speed is off.
+  if (was == State::Ragdoll) return;
   SetLimp(true);
   for (const RagdollPart& bone : bones_) bone.rigidbody->AddForce(momentum, ForceMode::VelocityChange);
 }
@@ -111,17 +113,18 @@ void CharacterRagdoll::FollowBody() {
 }
 
 void CharacterRagdoll::StartRecover() {
-  state_ = State::Recover;
+  const bool wasLimp = std::exchange(state_, State::Recover) == State::Ragdoll;
   hipsPosition_ = Anchor(Root).Position();
   hipsRotation_ = Anchor(Root).Rotation();
   for (HumanChunk& chunk : chunks_) {
     if (chunk.transform) chunk.localRotation = chunk.transform->LocalRotation();
   }
 
+  // A body that does not lie (it stands, or is already getting up) has no way to face but its own.
   const bool faceDown = Anchor(Root).Forward().y < 0;
-  character_.transform().SetRotation(LookRotation(faceDown ? LyingDirection() : -LyingDirection()));
+  if (wasLimp) character_.transform().SetRotation(LookRotation(faceDown ? LyingDirection() : -LyingDirection()));
   SnapToGround();
-  SetLimp(false);
+  if (wasLimp) SetLimp(false);
   BlendIntoAnimation(0);
   charAnimator_->CrossFadeGesture(faceDown ? charAnimator_->standFaceDown : charAnimator_->standFaceUp, 1, {}, 0,
                                   kGetUpFadeOut);

@@ -20,7 +20,9 @@ public:
   bool IsInitialized() const { return !bones_.empty(); }
   State GetState() const { return state_; }
 
-  /// Does nothing without bodies, or when it already is as asked. With `autoStandUp` it gets up once it lies still.
+  /// Goes limp, or gets up, from whatever state it is in; does nothing without bodies. Going limp while limp only
+  /// takes the new `autoStandUp`, with which it gets up once it lies still; getting up while standing or getting up
+  /// plays the get-up clip from the present pose.
   void Ragdoll(bool active, bool autoStandUp);
   /// Back to `Normal` at once and where the character is, without getting up.
   void Reset();

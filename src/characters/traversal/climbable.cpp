@@ -64,7 +64,9 @@ void ClimbPath::Describe(TypeBuilder<ClimbPath>& type) {
 
 Quaternion ClimbPath::GetRotation(const Vector3& source, const Transform& owner) const {
   const Segment line = InWorld(owner);
-  const float t = line.Length() > Segment::kLeastLength ? Distance(source, line.pointA) / line.Length() : 0.5f;
+  const float t = line.Length() > Segment::kLeastLength
+                      ? Distance(line.NearestSegmentPoint(source), line.pointA) / line.Length()
+                      : 0.5f;
   return owner.Rotation() * Lerp(AngleAxis(pointA.angle, kUp), AngleAxis(pointB.angle, kUp), t);
 }
 
@@ -180,9 +182,14 @@ void Climbable::Climb(TraversalCharacter& traverser, const Vector3& input) {
   const Vector3 direction = Normalized(line.pointB - line.pointA);
   const float way = ChooseWay(input, direction);
 
+  // Progress is measured along the path, so a character that is off it (its entry was refused while it was busy)
+  // moves beside it and stays between its ends.
   Vector3 point = PathPoint(traverser, this);
+  const float along = Dot(point - line.pointA, direction);
+  const float reached = std::clamp(along, 0.f, line.Length());
+  point += direction * (reached - along);
   const float step = (way > 0 ? clip->moveForwardSpeed : clip->moveBackwardSpeed) * Time::Delta();
-  const float remaining = way != 0 ? line.Length() - Distance(point, way > 0 ? line.pointA : line.pointB) : 0;
+  const float remaining = way > 0 ? line.Length() - reached : way < 0 ? reached : 0;
   point += direction * way * std::min(step, remaining);
   traverser.transform().SetPositionAndRotation(point + GetHandlesOffset(), path.GetRotation(point, transform()));
   Animate(traverser, remaining < kAtEnd ? 0 : way, input);

@@ -17,7 +17,11 @@ void PoolObject::OnEnable() {
 Handle<GameObject> PoolManager::Pick(Handle<GameObject> prefab, const Vector3& position, const Quaternion& rotation) {
   if (!prefab) return {};
   PoolData& pool = pool_[prefab->InstanceId()];
-  pool.prefab = prefab->GetOrAddComponent<PoolObject>();
+  if (!pool.prefab) {
+    pool.own = Owned<GameObject>(&CopyAsTemplate(*prefab));
+    pool.own->SetActive(false);
+    pool.prefab = pool.own->GetOrAddComponent<PoolObject>();
+  }
   if (!pool.container) pool.container = GameObject::Create(prefab->name, transform()).transform();
 
   const Handle<GameObject> copy = pool.FreeInstance();
@@ -28,7 +32,6 @@ Handle<GameObject> PoolManager::Pick(Handle<GameObject> prefab, const Vector3& p
 }
 
 Handle<GameObject> PoolManager::PoolData::AddInstance() {
-  prefab->gameObject().SetActive(false);
   return instances.emplace_back(Instantiate(prefab->gameObject(), container));
 }
 

@@ -22,11 +22,14 @@ public:
 /// Hands out copies of templates again and again, in place of making and destroying them.
 class PoolManager final : public Singleton<PoolManager> {
 public:
-  /// A copy, placed and then activated; empty without a template. A template without a `PoolObject` gets one.
+  /// A copy, placed and then activated; empty without a template. The pool makes its copies from a template of its
+  /// own, taken from `prefab` when the pool is built, which has a `PoolObject` when `prefab` has none: `prefab`
+  /// itself is left as it is, for every scene that places it.
   Handle<GameObject> Pick(Handle<GameObject> prefab, const Vector3& position = {}, const Quaternion& rotation = {});
 
 private:
   struct PoolData {
+    Owned<GameObject> own;  // The pool's inactive template.
     Handle<PoolObject> prefab;
     Handle<Transform> container;
     std::vector<Handle<GameObject>> instances;

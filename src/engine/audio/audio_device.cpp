@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
@@ -18,6 +19,17 @@ namespace {
 
 constexpr size_t kMaxChannels = 192;
 constexpr float kMaxGain = 10;
+
+std::string_view ErrorName(ALenum error) {
+  switch (error) {
+    case AL_INVALID_NAME: return "an invalid name";
+    case AL_INVALID_ENUM: return "an invalid enumeration";
+    case AL_INVALID_VALUE: return "an invalid value";
+    case AL_INVALID_OPERATION: return "an invalid operation";
+    case AL_OUT_OF_MEMORY: return "out of memory";
+    default: return "an unknown error";
+  }
+}
 
 struct Buffer {
   std::weak_ptr<const SoundData> sound;
@@ -50,6 +62,7 @@ public:
 
   bool Open(ALCdevice* device, const ALCint* attributes) {
     Close();
+    outOfChannels_ = false;
     device_ = device;
     context_ = device ? alcCreateContext(device, attributes) : nullptr;
     if (!context_ || !alcMakeContextCurrent(context_)) {
@@ -72,9 +85,17 @@ public:
     size_t index = 0;
     while (index < channels_.size() && (channels_[index].owner || channels_[index].State() == AL_PLAYING)) ++index;
     if (index == channels_.size()) {
+      if (index == kMaxChannels) return -1;
       ALuint source = 0;
-      if (index < kMaxChannels) alGenSources(1, &source);
-      if (source == 0) return -1;
+      alGetError();
+      alGenSources(1, &source);
+      if (const ALenum error = alGetError(); error != AL_NO_ERROR || source == 0) {
+        if (!std::exchange(outOfChannels_, true)) {
+          LogError("the sound device gives no more than {} channels ({}): the sounds beyond them are not heard", index,
+                   ErrorName(error));
+        }
+        return -1;
+      }
       alSourcef(source, AL_MAX_GAIN, kMaxGain);
       channels_.push_back({.source = source});
     }
@@ -98,8 +119,15 @@ public:
     const ALenum format = mixedDown || sound->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
 
     ALuint name = 0;
+    alGetError();
     alGenBuffers(1, &name);
     alBufferData(name, format, samples.data(), ALsizei(samples.size() * sizeof(int16_t)), sound->frequency);
+    // A sound that the device refuses is kept as silence, so that it is reported once.
+    if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
+      LogError("a sound of {:.2f} s cannot be handed to the sound device: {}", sound->Seconds(), ErrorName(error));
+      alDeleteBuffers(1, &name);
+      name = 0;
+    }
     buffers_.push_back({sound, mixedDown, name});
     return name;
   }
@@ -123,6 +151,7 @@ private:
   ALCcontext* context_ = nullptr;
   std::vector<Channel> channels_;
   std::vector<Buffer> buffers_;
+  bool outOfChannels_ = false;  ///< Has been reported.
 };
 
 PerRun<Device> device;

@@ -36,6 +36,24 @@ public:
     Unchecked& operator=(const Unchecked&) = delete;
   };
 
+  /// While one lives, the refusals of guards for `what` are noted in it and not logged, for a caller that reports them
+  /// in its own words, as often as it likes. The innermost watch for `what` takes them.
+  class Watch {
+  public:
+    explicit Watch(const char* what) : what_(what), outer_(watch_) { watch_ = this; }
+    ~Watch() { watch_ = outer_; }
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+    bool Refused() const { return refused_; }
+
+  private:
+    friend DepthGuard;
+    const char* what_;
+    Watch* outer_;
+    bool refused_ = false;
+  };
+
   /// One level given back for a while, for a call that such a walk makes outside the innermost of its guards.
   class GivenBack {
   public:
@@ -57,6 +75,7 @@ private:
 
   static inline int depth_ = 0;
   static inline int refusals_ = 0;
+  static inline Watch* watch_ = nullptr;
   // kLimit, or 0 once patience has run out: every guard then tests one number.
   static inline int allowedDepth_ = kLimit;
   bool allowed_;

@@ -109,6 +109,7 @@ void LoadBatch::Finish() {
   for (const ResourceFile* file : files_) FillIn(*file);
 
   // Files that were referred to come first, so that they are ready for those that refer to them.
+  const Component::SteadyPlaces steady;
   for (size_t i = files_.size(); i-- > 0;) {
     const ResourceFile& file = *files_[i];
     file.ForEach([&](Object& object, bool inMain) {

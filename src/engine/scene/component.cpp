@@ -1,5 +1,8 @@
 #include "engine/scene/component.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "engine/base/depth_guard.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/transform.h"
@@ -21,6 +24,36 @@ Routine DelayedCall(Component&, float delay, std::function<void()> call, float i
 template <class T, class Matches>
 int Ordinal(std::span<T* const> all, const T* self, Matches matches) {
   return static_cast<int>(std::count_if(all.begin(), std::find(all.begin(), all.end(), self), matches));
+}
+
+}  // namespace
+
+struct Component::SteadyPlaces::Counts {
+  std::unordered_map<const Transform*, int> ordinals;  // Among the siblings of the same name.
+  std::unordered_set<const Transform*> parents;        // Whose children are in `ordinals`.
+
+  static inline Counts* current = nullptr;
+};
+
+Component::SteadyPlaces::SteadyPlaces() : counts_(std::make_unique<Counts>()), outer_(Counts::current) {
+  Counts::current = counts_.get();
+}
+
+Component::SteadyPlaces::~SteadyPlaces() { Counts::current = outer_; }
+
+namespace {
+
+int OrdinalAmongNamesakes(const Transform& at, Component::SteadyPlaces::Counts* counts) {
+  const Transform* parent = at.Parent().Get();
+  if (!parent) return 0;
+  if (!counts) {
+    return Ordinal(parent->Children(), &at, [&](const Transform* other) { return other->Name() == at.Name(); });
+  }
+  if (counts->parents.insert(parent).second) {
+    std::unordered_map<std::string_view, int> seen;
+    for (const Transform* child : parent->Children()) counts->ordinals[child] = seen[child->Name()]++;
+  }
+  return counts->ordinals.at(&at);
 }
 
 }  // namespace
@@ -62,9 +95,7 @@ std::string Component::Place() const {
   const auto sameType = [this](const Component* other) { return &other->Type() == &Type(); };
   std::string place = fmt::format(":{}[{}]", Type().name, Ordinal(gameObject().Components(), this, sameType));
   for (const Transform* at = &transform(); at; at = at->Parent().Get()) {
-    const auto sameName = [at](const Transform* other) { return other->Name() == at->Name(); };
-    const int ordinal = at->Parent() ? Ordinal(at->Parent()->Children(), at, sameName) : 0;
-    place = fmt::format("/{}[{}]{}", at->Name(), ordinal, place);
+    place = fmt::format("/{}[{}]{}", at->Name(), OrdinalAmongNamesakes(*at, SteadyPlaces::Counts::current), place);
   }
   return place;
 }

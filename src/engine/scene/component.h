@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/time.h"
@@ -62,6 +64,22 @@ public:
 
   /// A text that tells it from every other component of its scene file, and is the same in every run.
   std::string Place() const;
+
+  /// While one lives, `Place` counts the children of each parent once rather than at every call: for a pass over many
+  /// components in which nothing is added, moved or renamed, such as that over a file that has just been read.
+  class SteadyPlaces {
+  public:
+    SteadyPlaces();
+    ~SteadyPlaces();
+    SteadyPlaces(const SteadyPlaces&) = delete;
+    SteadyPlaces& operator=(const SteadyPlaces&) = delete;
+
+    struct Counts;
+
+  private:
+    std::unique_ptr<Counts> counts_;
+    Counts* outer_;
+  };
 
 protected:
   Component() = default;

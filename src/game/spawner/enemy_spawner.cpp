@@ -91,9 +91,11 @@ void EnemySpawner::FixedUpdate() {
 }
 
 void EnemySpawner::RestartSpawner() {
-  // The next physics steps find these gone, and take them off the count.
-  for (size_t i = 0; i < spawnedMobs_.size(); ++i) {
-    const Handle<GameObject> object = spawnedMobs_[i].obj;
+  // The next physics steps find these gone, and take them off the count. Switching one off runs its own logic,
+  // which may report others as killed and so take them off the list: every mob that was out goes all the same.
+  std::vector<Handle<GameObject>> out;
+  for (const SpawnedMob& mob : spawnedMobs_) out.push_back(mob.obj);
+  for (const Handle<GameObject> object : out) {
     if (!IsPooling()) {
       Destroy(object);
     } else if (object) {
@@ -207,11 +209,17 @@ void EnemySpawner::BringOneBack() {
 }
 
 void EnemySpawner::ReturnKilledMobs() {
-  std::erase_if(mobsLateDisableKills_, [&](const SpawnedMob& mob) {
-    if (mob.obj && mob.obj->ActiveSelf()) return false;
+  // Each leaves the list before it goes back: the pool's logic and the mobs' own may report kills onto it meanwhile.
+  for (size_t i = 0; i < mobsLateDisableKills_.size();) {
+    const Handle<GameObject> object = mobsLateDisableKills_[i].obj;
+    if (object && object->ActiveSelf()) {
+      ++i;
+      continue;
+    }
+    const SpawnedMob mob = std::move(mobsLateDisableKills_[i]);
+    mobsLateDisableKills_.erase(mobsLateDisableKills_.begin() + static_cast<std::ptrdiff_t>(i));
     Dispose(mob);
-    return true;
-  });
+  }
 }
 
 void SpawnerCommunicator::Describe(TypeBuilder<SpawnerCommunicator>& type) {

@@ -52,6 +52,45 @@ TEST_F(RagdollTest, ItKeepsItsMomentumLiesDownAndGetsUpWithoutAJolt) {
   }
 }
 
+TEST_F(RagdollTest, EverySwitchIsTakenWhateverTheStateItComesIn) {
+  using enum CharacterRagdoll::State;
+  const auto state = [] { return Npc().ragdoll->GetState(); };
+  const auto limp = [] { return !Bone(Hips).GetComponent<Rigidbody>()->isKinematic; };
+
+  // Limp again while getting up.
+  Stand();
+  Npc().SetRagdoll(true);
+  StepSeconds(1);
+  Npc().SetRagdoll(false);
+  StepSeconds(0.3f);
+  ASSERT_EQ(state(), Recover);
+  Npc().SetRagdoll(true);
+  EXPECT_EQ(state(), Ragdoll);
+  EXPECT_TRUE(limp() && Legs().isBusy);
+
+  // A second switch while limp takes its own way of getting up.
+  ASSERT_FALSE(StepUntil([&] { return state() != Ragdoll; }, 180));
+  Npc().SetRagdoll(true, true);
+  EXPECT_TRUE(StepUntil([&] { return state() == Normal; }));
+  StepSeconds(3);  // The get-up clip plays on.
+  EXPECT_GT(Bone(Head).Position().y, 1.4f);
+
+  // Getting up from standing plays the get-up and ends standing where it was, facing as it was.
+  Stand();
+  const Vector3 spot = Npc().transform().Position();
+  const Vector3 facing = Npc().transform().Forward();
+  Npc().SetRagdoll(false);
+  EXPECT_EQ(state(), Recover);
+  EXPECT_FALSE(limp());
+  StepSeconds(1);
+  EXPECT_EQ(state(), Normal);
+  EXPECT_FALSE(Legs().isBusy);
+  EXPECT_TRUE(Near(Npc().transform().Position(), spot, 0.05f));
+  EXPECT_TRUE(Near(Npc().transform().Forward(), facing, 0.01f));
+  StepSeconds(3);
+  EXPECT_GT(Bone(Head).Position().y, 1.4f);
+}
+
 TEST_F(RagdollTest, ALimpBodyGoesWithItsCharacterAndComesBackStanding) {
   Stand();
   const Handle<GameObject> model = Model().gameObject();

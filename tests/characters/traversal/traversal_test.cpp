@@ -63,6 +63,20 @@ TEST_F(TraversalTest, ClimbsBetweenTheEndsAndDrops) {
   EXPECT_LT(Position().y, 0.1f);
 }
 
+TEST_F(TraversalTest, AClimbStartedWhileBusyMovesBesideThePathBetweenItsEnds) {
+  Approach(kLedge);
+  Legs().isBusy = true;
+  List().Execute();
+  EXPECT_EQ(On(), "Thing");
+  const Vector3 start = Position();
+  for (const auto& [key, end] : {std::pair(KeyCode::D, 1.f), std::pair(KeyCode::A, -1.f)}) {
+    Hold(key, 1);
+    const Vector3 moved = Position() - start;
+    EXPECT_NEAR(moved.x, end, 0.01f) << moved.x << " " << moved.z;
+    EXPECT_NEAR(moved.z, 0, 0.01f) << moved.x << " " << moved.z;
+  }
+}
+
 TEST_F(TraversalTest, AnEntryIsNotInterruptedAndAPuppetStaysOne) {
   Approach(kLedge, R"({"name": "Other", "components": [{"$type": "Climbable", "clip": {}}]})");
   Legs().SetIsControllable(false);

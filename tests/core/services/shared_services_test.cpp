@@ -5,6 +5,7 @@
 #include "core/services/module_window.h"
 #include "core/services/pool_manager.h"
 #include "core/services/time_manager.h"
+#include "engine/scene/instantiate.h"
 #include "support/game_test.h"
 
 namespace quorvel {
@@ -54,6 +55,24 @@ TEST_F(SharedServicesTest, APoolGrowsWhenAllAreInUseAndTakesCopiesBack) {
   const Handle<GameObject> again = pools.Pick(spark);
   EXPECT_TRUE(handedOut.contains(again.Get()) && again->ActiveInHierarchy());
   EXPECT_EQ(again->transform().Parent()->ChildCount(), 2);
+}
+
+TEST_F(SharedServicesTest, APooledTemplateStaysAsAuthoredForEveryoneElse) {
+  WriteFile("Crate.json", R"({"components": [{"$type": "BoxCollider"}]})");
+  const Handle<GameObject> crate = Resources::Load<GameObject>("Crate");
+  const Handle<GameObject> pooled = PoolManager::Instance()->Pick(crate);
+  EXPECT_TRUE(pooled->ActiveSelf() && pooled->GetComponent<PoolObject>());
+  EXPECT_TRUE(crate->ActiveSelf());
+  EXPECT_FALSE(crate->GetComponent<PoolObject>());
+
+  LoadScene(R"({"name": "Placed", "template": "Crate"})");
+  const Handle<GameObject> copy = Instantiate(*crate);
+  StepSeconds(PoolObject::DURATION + 1);
+  EXPECT_FALSE(pooled->ActiveSelf());
+  for (const Handle<GameObject> one : {Handle<GameObject>(&Find("Placed")), copy}) {
+    EXPECT_TRUE(one->ActiveInHierarchy()) << one->name;
+    EXPECT_FALSE(one->GetComponent<PoolObject>()) << one->name;
+  }
 }
 
 TEST_F(SharedServicesTest, ATriggerReadiesTheMainCameraForPointerEvents) {

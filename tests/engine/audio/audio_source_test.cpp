@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/transform.h"
 #include "support/sound_test.h"
@@ -64,6 +65,27 @@ TEST_F(AudioSourceTest, PlaysOutInRealTimeWithOrWithoutADevice) {
     Step(2);
     EXPECT_FALSE(source.IsPlaying());
   }
+}
+
+TEST_F(AudioSourceTest, ASoundTheDeviceRefusesIsOneErrorLineAndSilence) {
+  // Made by code rather than read from a file: stereo, with half a frame left over.
+  const Handle<AudioClip> broken = CreateAsset<AudioClip>();
+  broken->sound = std::make_shared<SoundData>(SoundData{.channels = 2, .samples = std::vector<int16_t>(4411, 8000)});
+  AudioSource& source = Load(R"("loop": true)");
+  source.clip = broken;
+  for (int time = 0; time < 2; ++time) {
+    source.Play();
+    EXPECT_LT(Listen().Level(), 0.001f);
+  }
+  const std::vector<std::string> lines = TakeProblems();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("a sound of 0.05 s cannot be handed to the sound device: an invalid value"),
+            std::string::npos)
+      << lines[0];
+
+  source.clip = Resources::Load<AudioClip>("Tone");
+  source.Play();
+  EXPECT_GT(Listen().Level(), 0.1f);
 }
 
 TEST_F(AudioSourceTest, TheListenersPauseHoldsSoundsInPlace) {

@@ -1,4 +1,5 @@
 #include "engine/render/canvas_drawing.h"
+#include "engine/render/gl/screen_buffers.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -61,6 +62,21 @@ TEST_F(Drawing, CopiesOfAMeshShareADrawCallAndThoseOutOfViewCostNothing) {
   EXPECT_EQ(LastDrawStatistics().triangles, 17 * 2);
   EXPECT_TRUE(Near(ColorAt({-3, 0, 0}), kRed));
   EXPECT_TRUE(Near(ColorAt({3, 0, 0}), kGreen));
+}
+
+TEST_F(Drawing, APictureTheDeviceCannotDrawIntoIsOneErrorLine) {
+  Look();
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+  { const gl::ScreenBuffers tooWide(largest + 1, 4, 0); }
+  const std::vector<std::string> lines = TakeProblems();
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string expected =
+      fmt::format("the picture of {}x4 pixels: nothing can be drawn into it, as ", largest + 1);
+  EXPECT_NE(lines[0].find(expected), std::string::npos) << lines[0];
+  AddSquare({0, 0, 0}, kRed);
+  Look();
+  EXPECT_TRUE(Near(ColorAt({0, 0, 0}), kRed));
 }
 
 TEST_F(Drawing, BackFacesAreHiddenAndMirroredThingsAreNot) {

@@ -6,11 +6,25 @@
 namespace quorvel {
 namespace {
 
+/// Takes the other mobs down with it when it is switched off.
+class Blast final : public Component {
+public:
+  static void Describe(TypeBuilder<Blast>&) {}
+
+  void OnDisable() override {
+    for (const Handle<GameObject> other : FindAllWithTag("Mob")) {
+      if (other != &gameObject()) other->GetComponent<SpawnerCommunicator>()->EnemyKilled();
+    }
+  }
+};
+QUORVEL_REGISTER(Blast);
+
 class EnemySpawnerTest : public GameTest {
 protected:
-  /// The spawner stands on the origin, and so does the player.
-  void Open(std::string_view fields) {
-    WriteFile("Mob.json", R"({"tag": "Mob", "components": [{"$type": "SpawnerCommunicator"}]})");
+  /// The spawner stands on the origin, and so does the player. `mob` are more components of the mob.
+  void Open(std::string_view fields, std::string_view mob = "") {
+    WriteFile("Mob.json", fmt::format(R"({{"tag": "Mob", "components": [{{"$type": "SpawnerCommunicator"}}{}{}]}})",
+                                      mob.empty() ? "" : ", ", mob));
     LoadScene(fmt::format(R"(
       {{"components": [{{"$type": "PoolingManager"}}]}},
       {{"name": "Player", "tag": "Player", "layer": "Player", "components": [{{"$type": "SphereCollider"}}]}},
@@ -115,6 +129,31 @@ TEST_F(EnemySpawnerTest, AKilledMobGoesBackToItsPoolOnceItIsSwitchedOff) {
   mob->SetActive(false);
   Step(10);
   EXPECT_EQ(Pooled(), 1);
+}
+
+TEST_F(EnemySpawnerTest, MobsThatReportKillsAsTheyAreSwitchedOffAreEachReturnedOnce) {
+  Open(R"("spawnMethod": "Pooling")", R"({"$type": "Blast"})");
+  Step(10);
+  ASSERT_EQ(Living().size(), 3u);
+  Living()[0]->GetComponent<SpawnerCommunicator>()->EnemyKilled();
+  Living()[0]->SetActive(false);
+  Step(10);
+  EXPECT_EQ(spawner->currentSpawnedCount, 0);
+  EXPECT_EQ(Pooled(), 1);
+  for (const Handle<GameObject> mob : Living()) mob->SetActive(false);
+  Step(10);
+  EXPECT_EQ(Pooled(), 3);
+
+  spawner->RestartSpawner();
+  Step(10);
+  ASSERT_EQ(Living().size(), 3u);
+  MovePlayer(100);
+  spawner->spawnOnLoad = false;
+  spawner->RestartSpawner();
+  Step(10);
+  EXPECT_TRUE(Living().empty());
+  EXPECT_EQ(spawner->currentSpawnedCount, 0);
+  EXPECT_EQ(Pooled(), 3);
 }
 
 TEST_F(EnemySpawnerTest, ParksMobsWhileThePlayerIsFarAndARestartForgetsThem) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/base/log.h"
+
 #include "engine/render/quality_settings.h"
 
 namespace quorvel::gl {
@@ -47,6 +49,7 @@ void SendPixels(const Texture2D& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_ONE : GL_BLUE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
   if (texture.mipmaps && !texture.Pixels().empty()) glGenerateMipmap(GL_TEXTURE_2D);
+  MadeWell(fmt::format("the texture \"{}\" of {}x{} pixels", texture.name, texture.Width(), texture.Height()));
 }
 
 Sampling SamplingFor(const Texture2D& texture, TextureUse use) {
@@ -102,6 +105,7 @@ const DeviceMesh& BindMesh(const Mesh& mesh) {
   }
   copy.Send(interleaved, mesh.triangles, GL_STATIC_DRAW);
   SendSkin(mesh, copy);
+  MadeWell(fmt::format("the mesh \"{}\" of {} vertices", mesh.name, mesh.vertices.size()));
   return copy;
 }
 

@@ -37,7 +37,54 @@ bool Attach(GLuint program, GLenum stage, std::initializer_list<std::string_view
   return compiled;
 }
 
+std::string_view ErrorName(GLenum error) {
+  switch (error) {
+    case GL_INVALID_ENUM: return "an invalid enumeration";
+    case GL_INVALID_VALUE: return "an invalid value";
+    case GL_INVALID_OPERATION: return "an invalid operation";
+    case GL_INVALID_FRAMEBUFFER_OPERATION: return "an incomplete framebuffer";
+    case GL_OUT_OF_MEMORY: return "out of memory";
+    default: return "an unknown error";
+  }
+}
+
+std::string_view StatusName(GLenum status) {
+  switch (status) {
+    case GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT: return "an attachment is incomplete";
+    case GL_FRAMEBUFFER_INCOMPLETE_MISSING_ATTACHMENT: return "nothing is attached";
+    case GL_FRAMEBUFFER_INCOMPLETE_DIMENSIONS: return "its attachments differ in size";
+    case GL_FRAMEBUFFER_UNSUPPORTED: return "its formats are not supported";
+    case GL_FRAMEBUFFER_INCOMPLETE_MULTISAMPLE: return "its attachments differ in samples";
+    default: return "an unknown status";
+  }
+}
+
+/// The first error since the last call; the others are dropped, as each kind is kept once until it is read.
+GLenum TakeError() {
+  const GLenum first = glGetError();
+  constexpr int kKinds = 8;
+  for (int kind = 0; first != GL_NO_ERROR && kind < kKinds; ++kind) {
+    if (glGetError() == GL_NO_ERROR) break;
+  }
+  return first;
+}
+
 }  // namespace
+
+bool MadeWell(std::string_view what) {
+  const GLenum error = TakeError();
+  if (error != GL_NO_ERROR) LogError("{}: the graphics device refused it with {}", what, ErrorName(error));
+  return error == GL_NO_ERROR;
+}
+
+bool FramebufferComplete(std::string_view what) {
+  const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  if (status == GL_FRAMEBUFFER_COMPLETE) return MadeWell(what);
+  const GLenum error = TakeError();
+  LogError("{}: nothing can be drawn into it, as {}{}{}", what, StatusName(status),
+           error != GL_NO_ERROR ? ", after " : "", error != GL_NO_ERROR ? ErrorName(error) : "");
+  return false;
+}
 
 const std::string_view kFullScreenVertex = R"(
 out vec2 vUv;

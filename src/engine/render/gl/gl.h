@@ -80,6 +80,12 @@ void Fill(GLenum target, const Buffer& buffer, const List& list, GLenum usage = 
 /// Feeds a shader's input from the bound array buffer. Integers are normalised unless `whole`.
 void SetAttribute(GLuint location, int size, GLenum type, size_t stride, size_t offset, bool whole = false);
 
+/// The library keeps its failures to itself until asked. These ask where something is made, not where it is drawn,
+/// and log one error line that names `what` and the failure; they return whether all was well.
+bool MadeWell(std::string_view what);
+/// The same for the bound framebuffer, which draws nothing unless it is complete.
+bool FramebufferComplete(std::string_view what);
+
 void BindTexture(Unit unit, GLenum target, GLuint texture);
 void SetSampling(GLenum target, GLint minFilter, GLint magFilter, GLint wrap);
 void SetEnabled(GLenum capability, bool enabled);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/probe_map.h"
 
+#include "engine/base/log.h"
+
 namespace quorvel::gl {
 
 Quaternion ProbeMap::FaceRotation(int face) {
@@ -21,6 +23,7 @@ Target ProbeMap::FaceTarget(int face, int side) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, cube_, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  if (face == 0) FramebufferComplete(fmt::format("a reflection probe of {} pixels a side", side));
   return {framebuffer_, side, side};
 }
 

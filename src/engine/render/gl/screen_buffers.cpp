@@ -1,6 +1,9 @@
 #include "engine/render/gl/screen_buffers.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/base/log.h"
 
 namespace quorvel::gl {
 
@@ -25,6 +28,13 @@ ScreenBuffers::ScreenBuffers(int width, int height, int samples) : width_(width)
   ForCameras().Bind();
   attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
   if (multisampled_) attach(samplesColor_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+
+  const std::string what = fmt::format("the picture of {}x{} pixels", width, height);
+  const GLuint all[] = {ForCameras().framebuffer, framebuffers_[0], framebuffers_[1]};
+  for (const GLuint framebuffer : all) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (!FramebufferComplete(what)) break;
+  }
 }
 
 bool ScreenBuffers::Matches(int width, int height, int samples) const {

@@ -31,6 +31,7 @@ ShadowPass::ShadowPass() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map_, 0);
+  FramebufferComplete("the shadow map");
 }
 
 void ShadowPass::Draw(const View& view, const Light& sun, SceneBlock& scene) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "engine/render/gl/probe_map.h"
 #include "engine/render/gl/scene_block.h"
 #include "engine/render/gl/surface_shader.h"
@@ -78,6 +79,7 @@ void SurfacePass::Prepare(DrawList& list) {
     boneRows_ = rows;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kBonesPerRow * 3, rows, 0, GL_RGBA, GL_FLOAT, nullptr);
     SetSampling(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
+    MadeWell(fmt::format("the poses of {} bones", rows * kBonesPerRow));
   }
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kBonesPerRow * 3, rows, GL_RGBA, GL_FLOAT, list.bones.data());
 }
