@@ -50,6 +50,7 @@ public:
 private:
   /// Plays the state, and a click.
   void Answer(const std::string& state);
+  void Animate(const std::string& state);
   void disableUI();
 
   GameFreeze freeze_;

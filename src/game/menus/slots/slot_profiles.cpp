@@ -60,7 +60,9 @@ public:
   }
 
   void Start() override {
-    GetComponent<SaveGameUI>()->onSaved.Listen(*this, [](int slot) { SaveLoadManager::Instance()->Save(slot); });
+    TryStep(*this, [&] {
+      GetComponent<SaveGameUI>()->onSaved.Listen(*this, [](int slot) { SaveLoadManager::Instance()->Save(slot); });
+    });
     // A load that content has asked for reopens the level too, and brings its own profile.
     if (!SaveLoadManager::Instance()->IsLoading()) slotToLoad_ = SettingsStore().GetInt(kSlotLoadedKey);
   }
@@ -75,7 +77,7 @@ public:
 
   /// Plays this level again from its beginning.
   void RestartLevel() {
-    UIController::LeaveFor(Scene::Active().name);
+    UIController::LeaveFor(*this, Scene::Active().name);
     SettingsStore().SetInt(kSlotLoadedKey, kFreshStart);
   }
 
