@@ -22,14 +22,17 @@ public:
 class BoundKeyLabel final : public Component {
 public:
   void Start() override {
-    for (const EnumMember& key : EnumMembers<KeyCode>()) {
-      if (key.name == GetComponent<Text>()->text) authored_ = shown_ = static_cast<KeyCode>(key.value);
-    }
+    TryStep(*this, [&] {
+      const std::string& label = GetComponent<Text>()->text;
+      for (const EnumMember& key : EnumMembers<KeyCode>()) {
+        if (key.name == label) authored_ = shown_ = static_cast<KeyCode>(key.value);
+      }
+    });
   }
 
   void Update() override {
     const KeyCode bound = Input::BoundKey(authored_);
-    if (std::exchange(shown_, bound) != bound) GetComponent<Text>()->text = ToText(bound);
+    if (std::exchange(shown_, bound) != bound) TryStep(*this, [&] { GetComponent<Text>()->text = ToText(bound); });
   }
 
 private:

@@ -30,9 +30,11 @@ public:
   void Update() override {
     if (MinusLenght) MoreLenght = false;
     if (!MinusLenght && !MoreLenght) return;
-    const float length = GetComponent<Rope>()->restLength;
-    if (MinusLenght && length <= minLength) return;
-    GetComponent<RopeCursor>()->ChangeLength(length + (MoreLenght ? speed : -speed) * Time::Delta());
+    TryStep(*this, [&] {
+      const float length = GetComponent<Rope>()->restLength;
+      if (MinusLenght && length <= minLength) return;
+      GetComponent<RopeCursor>()->ChangeLength(length + (MoreLenght ? speed : -speed) * Time::Delta());
+    });
   }
 };
 QUORVEL_REGISTER(CursorController);
@@ -64,7 +66,8 @@ public:
 
   void Update() override {
     const Vector3 direction = Normalized(Vector3(D - A, W - S, 0));
-    if (direction != kZero) GetComponent<Rigidbody>()->AddForce(direction * acceleration, ForceMode::Acceleration);
+    if (direction == kZero) return;
+    TryStep(*this, [&] { GetComponent<Rigidbody>()->AddForce(direction * acceleration, ForceMode::Acceleration); });
   }
 };
 QUORVEL_REGISTER(WrapRopePlayerController);
