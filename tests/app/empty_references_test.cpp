@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "core/actions/actions.h"
+#include "core/conditions/condition.h"
+#include "support/game_test.h"
+
+namespace quorvel {
+namespace {
+
+using EmptyReferencesTest = GameTest;
+
+// Calls that an error may still end, and why that costs nothing: each raises its set-up error before it changes
+// anything.
+const std::map<std::string_view, std::string_view> kUnjudged = {
+    {"CharacterSelectMenuController.Start, Update", "a carousel without characters is a mistake in the scene"},
+    {"CharacterSelectMenuController.GetCharacter", "a carousel without characters is a mistake in the scene"},
+    {"CharacterSelectMenuController.SelectNextCharacter", "a carousel without characters is a mistake in the scene"},
+    {"LevelSelectMenuController.Start, Update", "a carousel without levels is a mistake in the scene"},
+    {"LevelSelectMenuController.ChangeLevel", "a carousel without levels is a mistake in the scene"},
+    {"DayCicleManager.Start, Update", "a day needs its colours"},
+    {"SaveGameUI.SaveData_quickSlot", "without a player there is nothing to save"},
+    {"SaveGameUI.SavePositions", "without a player there is nothing to save"},
+    {"SaveGameUI.LoadnSetPosition", "without a player there is nothing to place"},
+};
+
+// Every component alone on an object, with each reference empty: each of its calls may log that something is
+// missing, but none may be ended by it, or the state changes and events after the missing step would be lost. A
+// line that one frame's call has logged does not come again in the next frames.
+TEST_F(EmptyReferencesTest, NoCallOfAnyComponentEndsAtAnEmptyReference) {
+  std::vector<std::string> ended, repeated;
+  for (const TypeInfo* type : TypeInfo::All()) {
+    if (!type->Makes(kindOf<Component>) || type->Makes(kindOf<Transform>)) continue;
+    Restart();
+    LoadScene("");
+    int count = EndedCallCount();
+    const auto note = [&](std::string_view call) {
+      const std::string name = fmt::format("{}.{}", type->name, call);
+      if (EndedCallCount() != count && !kUnjudged.contains(name)) {
+        const std::vector<std::string> lines = TakeProblems();
+        ended.push_back(fmt::format("{}: {}", name, lines.empty() ? "" : lines.back()));
+      }
+      count = EndedCallCount();
+    };
+
+    const Handle<GameObject> object = GameObject::Create("Bare");
+    const Handle<Component> component = object->AddComponent(*type);
+    note("Awake");
+    Step(3);
+    note("Start, Update");
+    if (const Handle<IAction> action = component.As<IAction>()) {
+      const Handle<IActionsList> list = object->AddComponent<IActionsList>();
+      list->actions = {action};
+      list->Execute({});
+      Step(3);
+      note("Execute");
+    } else if (const Handle<ICondition> condition = component.As<ICondition>()) {
+      const Handle<IConditionsList> list = object->AddComponent<IConditionsList>();
+      list->SetConditions({condition});
+      list->Check();
+      note("Check");
+    }
+    for (const OperationInfo& operation : type->Described().operations) {
+      if (!component) break;
+      const std::shared_ptr<void> argument(operation.parameter ? operation.parameter->create() : nullptr,
+                                           [&](void* value) {
+                                             if (value) operation.parameter->destroy(value);
+                                           });
+      try {
+        operation.Call(static_cast<Object*>(component.Get()), argument.get());
+      } catch (const std::exception& error) {
+        ReportEndedCall(component.Get(), error);
+      }
+      note(operation.name);
+      Step();
+      note(fmt::format("{} (what it started)", operation.name));
+    }
+
+    TakeProblems();
+    Step(3);
+    note("Update after the calls");
+    for (const std::string& line : TakeProblems()) repeated.push_back(fmt::format("{}: {}", type->name, line));
+    Destroy(object);
+    Quit();
+    TakeProblems();
+  }
+  for (const std::string& each : ended) ADD_FAILURE() << "ended: " << each;
+  for (const std::string& each : repeated) ADD_FAILURE() << "repeated: " << each;
+}
+
+}  // namespace
+}  // namespace quorvel
