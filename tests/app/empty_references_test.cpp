@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "core/actions/actions.h"
 #include "core/conditions/condition.h"
@@ -12,7 +13,7 @@ namespace {
 using EmptyReferencesTest = GameTest;
 
 // Calls that an error may still end, and why that costs nothing: each raises its set-up error before it changes
-// anything.
+// anything. Each must still be ended, or it leaves the list.
 const std::map<std::string_view, std::string_view> kUnjudged = {
     {"CharacterSelectMenuController.Start, Update", "a carousel without characters is a mistake in the scene"},
     {"CharacterSelectMenuController.GetCharacter", "a carousel without characters is a mistake in the scene"},
@@ -30,6 +31,7 @@ const std::map<std::string_view, std::string_view> kUnjudged = {
 // line that one frame's call has logged does not come again in the next frames.
 TEST_F(EmptyReferencesTest, NoCallOfAnyComponentEndsAtAnEmptyReference) {
   std::vector<std::string> ended, repeated;
+  std::set<std::string> excused;
   for (const TypeInfo* type : TypeInfo::All()) {
     if (!type->Makes(kindOf<Component>) || type->Makes(kindOf<Transform>)) continue;
     Restart();
@@ -37,7 +39,9 @@ TEST_F(EmptyReferencesTest, NoCallOfAnyComponentEndsAtAnEmptyReference) {
     int count = EndedCallCount();
     const auto note = [&](std::string_view call) {
       const std::string name = fmt::format("{}.{}", type->name, call);
-      if (EndedCallCount() != count && !kUnjudged.contains(name)) {
+      if (EndedCallCount() != count && kUnjudged.contains(name)) {
+        excused.insert(name);
+      } else if (EndedCallCount() != count) {
         const std::vector<std::string> lines = TakeProblems();
         ended.push_back(fmt::format("{}: {}", name, lines.empty() ? "" : lines.back()));
       }
@@ -87,6 +91,7 @@ TEST_F(EmptyReferencesTest, NoCallOfAnyComponentEndsAtAnEmptyReference) {
   }
   for (const std::string& each : ended) ADD_FAILURE() << "ended: " << each;
   for (const std::string& each : repeated) ADD_FAILURE() << "repeated: " << each;
+  for (const auto& [call, reason] : kUnjudged) EXPECT_TRUE(excused.contains(std::string(call))) << call;
 }
 
 }  // namespace

@@ -89,11 +89,13 @@ public:
     if (touches.size() != 2) return;
     const Vector2 gap = touches[0].position - touches[1].position;
     const float pinch = Length(gap - (touches[0].deltaPosition - touches[1].deltaPosition)) - Length(gap);
-    if (camera->orthographic) {
-      camera->orthographicSize = std::max(camera->orthographicSize + pinch * orthoZoomSpeed, 0.1f);
-    } else {
-      camera->fieldOfView = Clamp(camera->fieldOfView + pinch * perspectiveZoomSpeed, 0.1f, 179.9f);
-    }
+    TryStep(*this, [&] {
+      if (camera->orthographic) {
+        camera->orthographicSize = std::max(camera->orthographicSize + pinch * orthoZoomSpeed, 0.1f);
+      } else {
+        camera->fieldOfView = Clamp(camera->fieldOfView + pinch * perspectiveZoomSpeed, 0.1f, 179.9f);
+      }
+    });
   }
 };
 QUORVEL_REGISTER(PinchZoom);

@@ -22,8 +22,11 @@ public:
   /// Activates the first object that is within reach.
   void SortDistances() {
     for (const Handle<GameObject> object : objects) {
-      const Vector3 offset = object->transform().Position() - origin->transform().Position();
-      if (LengthSquared(offset) < kReachSquared) return object->SetActive(true);
+      bool inReach = false;
+      TryStep(*this, [&] {
+        inReach = LengthSquared(object->transform().Position() - origin->transform().Position()) < kReachSquared;
+      });
+      if (inReach) return object->SetActive(true);
     }
   }
 };
