@@ -36,11 +36,15 @@ QUORVEL_REGISTER(VehicleUpgradeDistanceChecker);
 class ObjectDragger final : public Component, public IMouseListener {
 public:
   void OnMouseDown() override {
-    depth_ = MainCamera().WorldToScreenPoint(transform().Position()).z;
-    offset_ = transform().Position() - PointerInWorld();
+    TryStep(*this, [&] {
+      depth_ = MainCamera().WorldToScreenPoint(transform().Position()).z;
+      offset_ = transform().Position() - PointerInWorld();
+    });
   }
 
-  void OnMouseDrag() override { transform().SetPosition(PointerInWorld() + offset_); }
+  void OnMouseDrag() override {
+    TryStep(*this, [&] { transform().SetPosition(PointerInWorld() + offset_); });
+  }
 
 private:
   static Camera& MainCamera() { return *Handle(Camera::Main()); }
