@@ -90,9 +90,12 @@ void CharacterAnimator::OnDestroy() {
 }
 
 void CharacterAnimator::Update() {
-  if (!character_) throw Error(EXC_NO_CHARACTER);
-  if (!animator) throw Error(EXC_NO_ANIMATOR);
-  if (!animator->gameObject().ActiveInHierarchy()) return;
+  // Without them there is nothing to drive, which is said once.
+  const bool complete = TryStep(*this, [&] {
+    if (!character_) throw Error(EXC_NO_CHARACTER);
+    if (!animator) throw Error(EXC_NO_ANIMATOR);
+  });
+  if (!complete || !animator->gameObject().ActiveInHierarchy()) return;
 
   AddCompanions();
   characterAnimation.Update();

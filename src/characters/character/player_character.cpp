@@ -71,7 +71,7 @@ Handle<Camera> PlayerCharacter::GetMainCamera() {
   if (const Handle<Camera> hooked = HookCamera::Get<Camera>()) return hooked;
   if (!cacheCamera) cacheCamera = Camera::Main();
   if (!cacheCamera) cacheCamera = FindComponent<Camera>();
-  if (!cacheCamera) LogError(gameObject(), "{}", ERR_NOCAM);
+  if (!cacheCamera) LogErrorOnce(*this, ERR_NOCAM);
   return cacheCamera;
 }
 

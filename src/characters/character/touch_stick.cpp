@@ -34,12 +34,14 @@ public:
   bool UsesDragThreshold() const override { return false; }
 
   void OnDrag(const PointerEventData& event) override {
-    const RectTransform& area = jsContainer->GetRectTransform();
-    const Vector2 size = area.LocalRect().Size();
-    const std::optional<Vector2> point = area.ScreenToLocal(event.position);
-    if (!point || size.x <= 0 || size.y <= 0) return;
-    const Vector2 corner(Approximately(area.pivot.x, 1) ? 1 : -1, Approximately(area.pivot.y, 1) ? 1 : -1);
-    Deflect(ClampLength(*point / size * 2.f + corner, 1));
+    TryStep(*this, [&] {
+      const RectTransform& area = jsContainer->GetRectTransform();
+      const Vector2 size = area.LocalRect().Size();
+      const std::optional<Vector2> point = area.ScreenToLocal(event.position);
+      if (!point || size.x <= 0 || size.y <= 0) return;
+      const Vector2 corner(Approximately(area.pivot.x, 1) ? 1 : -1, Approximately(area.pivot.y, 1) ? 1 : -1);
+      Deflect(ClampLength(*point / size * 2.f + corner, 1));
+    });
   }
 
 private:

@@ -66,7 +66,7 @@ inline bool IConditionsList::CheckGuarded(Handle<GameObject> invoker, const Para
       if (condition && !condition->CheckWith(invoker, parameters)) return false;
     }
   } catch (const std::exception& error) {
-    Log(LogLevel::Error, condition ? static_cast<const Object&>(*condition) : *this, error.what());
+    ReportEndedCall(condition ? static_cast<const Object*>(condition) : this, error);
     return false;
   }
   return true;

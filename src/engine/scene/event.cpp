@@ -67,8 +67,7 @@ void EventBase::Dispatch(FunctionRef<void(Listener&)> call) const {
     try {
       if (!Listeners::IsGone(listener)) call(listener);
     } catch (const std::exception& error) {
-      const Object* owner = listener.owner.GetObject();
-      owner ? Log(LogLevel::Error, *owner, error.what()) : Log(LogLevel::Error, error.what());
+      ReportEndedCall(listener.owner.GetObject(), error);
     }
     anyGone |= Listeners::IsGone(listener);
   }

@@ -4,8 +4,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <vector>
 
+#include "engine/base/per_run.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object_count.h"
 #include "engine/scene/reference_changes.h"
@@ -15,6 +18,10 @@ namespace quorvel {
 namespace {
 
 constinit std::uint32_t liveCount = 0;
+
+PerRun<int> endedCalls;
+// The instance, and the file, line and column in the code, of each line that `LogErrorOnce` has written in this run.
+PerRun<std::set<std::tuple<int, std::string_view, std::uint_least32_t, std::uint_least32_t>>> loggedPlaces;
 
 }  // namespace
 
@@ -76,6 +83,19 @@ std::string Kind::Name() const { return type ? std::string(type->name) : PlainTy
 
 void Log(LogLevel level, const Object& concerned, std::string_view message) {
   Log(level, fmt::format("{} ({} \"{}\")", message, concerned.Type().name, concerned.Name()));
+}
+
+void ReportEndedCall(const Object* called, const std::exception& error) {
+  ++*endedCalls;
+  called ? Log(LogLevel::Error, *called, error.what()) : Log(LogLevel::Error, error.what());
+}
+
+int EndedCallCount() { return *endedCalls; }
+
+void LogErrorOnce(const Object& concerned, std::string_view message, const std::source_location& where) {
+  if (loggedPlaces->emplace(concerned.InstanceId(), where.file_name(), where.line(), where.column()).second) {
+    Log(LogLevel::Error, concerned, message);
+  }
 }
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -121,6 +122,11 @@ void LogError(const Object& concerned, fmt::format_string<Args...> format, Args&
   Log(LogLevel::Error, concerned, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
+/// Logs an error that has ended a call into `called` (null when no object is known), with its name, and counts it.
+void ReportEndedCall(const Object* called, const std::exception& error);
+/// How many calls into objects an error has ended in this run. None should: see `TryStep`.
+int EndedCallCount();
+
 /// Calls into an object. An error that it raises is logged with its name, and false is returned.
 template <class Call>
 bool Guarded(const Object& called, Call&& call) {
@@ -128,7 +134,25 @@ bool Guarded(const Object& called, Call&& call) {
     call();
     return true;
   } catch (const std::exception& error) {
-    Log(LogLevel::Error, called, error.what());
+    ReportEndedCall(&called, error);
+    return false;
+  }
+}
+
+/// Logs an error line that names `concerned`, once for each object and place in the code, however often it is reached.
+void LogErrorOnce(const Object& concerned, std::string_view message,
+                  const std::source_location& where = std::source_location::current());
+
+/// Runs one step of a call that needs what content may leave out, such as a reference. An `Error` that the step
+/// raises costs only that step: its line, with the object's name, comes once for each object and step, and the rest
+/// of the call, with its state changes and events, goes on. True when the step ran to its end.
+template <class Step>
+bool TryStep(const Object& owner, Step&& step, const std::source_location& where = std::source_location::current()) {
+  try {
+    step();
+    return true;
+  } catch (const Error& error) {
+    LogErrorOnce(owner, error.what(), where);
     return false;
   }
 }

@@ -51,7 +51,7 @@ void Routine::promise_type::unhandled_exception() {
   try {
     throw;
   } catch (const std::exception& error) {
-    owner_.Get() ? Log(LogLevel::Error, *owner_.Get(), error.what()) : Log(LogLevel::Error, error.what());
+    ReportEndedCall(owner_.Get(), error);
   }
 }
 

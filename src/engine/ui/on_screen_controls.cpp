@@ -50,7 +50,11 @@ bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)
 class BoundKeyLabel final : public Component {
 public:
   void Update() override {
-    Text& label = *GetComponent<Text>();
+    TryStep(*this, [&] { Show(*GetComponent<Text>()); });
+  }
+
+private:
+  void Show(Text& label) {
     if (label.text != shown_) Read(label.text);
     bool changed = false;
     for (Piece& piece : pieces_) {
@@ -69,7 +73,6 @@ public:
     label.text = shown_ = std::move(text);
   }
 
-private:
   /// A run of the authored text, and the key that it names, if it names one.
   struct Piece {
     std::string text;

@@ -30,9 +30,11 @@ public:
   void Update() override {
     if (MinusLenght) MoreLenght = false;
     if (!MinusLenght && !MoreLenght) return;
-    const float length = GetComponent<Rope>()->restLength;
-    if (MinusLenght && length <= minLength) return;
-    GetComponent<RopeCursor>()->ChangeLength(length + (MoreLenght ? speed : -speed) * Time::Delta());
+    TryStep(*this, [&] {
+      const float length = GetComponent<Rope>()->restLength;
+      if (MinusLenght && length <= minLength) return;
+      GetComponent<RopeCursor>()->ChangeLength(length + (MoreLenght ? speed : -speed) * Time::Delta());
+    });
   }
 };
 QUORVEL_REGISTER(CursorController);
@@ -64,7 +66,8 @@ public:
 
   void Update() override {
     const Vector3 direction = Normalized(Vector3(D - A, W - S, 0));
-    if (direction != kZero) GetComponent<Rigidbody>()->AddForce(direction * acceleration, ForceMode::Acceleration);
+    if (direction == kZero) return;
+    TryStep(*this, [&] { GetComponent<Rigidbody>()->AddForce(direction * acceleration, ForceMode::Acceleration); });
   }
 };
 QUORVEL_REGISTER(WrapRopePlayerController);
@@ -86,11 +89,13 @@ public:
     if (touches.size() != 2) return;
     const Vector2 gap = touches[0].position - touches[1].position;
     const float pinch = Length(gap - (touches[0].deltaPosition - touches[1].deltaPosition)) - Length(gap);
-    if (camera->orthographic) {
-      camera->orthographicSize = std::max(camera->orthographicSize + pinch * orthoZoomSpeed, 0.1f);
-    } else {
-      camera->fieldOfView = Clamp(camera->fieldOfView + pinch * perspectiveZoomSpeed, 0.1f, 179.9f);
-    }
+    TryStep(*this, [&] {
+      if (camera->orthographic) {
+        camera->orthographicSize = std::max(camera->orthographicSize + pinch * orthoZoomSpeed, 0.1f);
+      } else {
+        camera->fieldOfView = Clamp(camera->fieldOfView + pinch * perspectiveZoomSpeed, 0.1f, 179.9f);
+      }
+    });
   }
 };
 QUORVEL_REGISTER(PinchZoom);

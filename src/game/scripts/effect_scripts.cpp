@@ -46,8 +46,10 @@ public:
 
   void RandomVfx() {
     num = Random().Range(0, vfxNum);
-    if (num < 0 || num >= std::ssize(vfxs)) throw Error("there is no effect {} among its {}", num, vfxs.size());
-    vfxs[num]->SetActive(true);
+    TryStep(*this, [&] {
+      if (num < 0 || num >= std::ssize(vfxs)) throw Error("there is no effect {} among its {}", num, vfxs.size());
+      vfxs[num]->SetActive(true);
+    });
   }
 };
 QUORVEL_REGISTER(Vfx_Manager);
@@ -70,7 +72,7 @@ public:
     particles_ = GetComponentInChildren<ParticleSystem>();
     if (!renderer_ || !particles_) {
       SetEnabled(false);
-      throw Error("SpawnEffect needs a renderer, and a particle system on or below its object");
+      return LogError(*this, "SpawnEffect needs a renderer, and a particle system on or below its object");
     }
     particles_->Play();
   }

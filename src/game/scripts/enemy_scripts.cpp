@@ -22,7 +22,7 @@ public:
 
   void Start() override {
     agent = GetComponent<NavMeshAgent>();
-    player = RequirePlayer();
+    TryStep(*this, [&] { player = RequirePlayer(); });
     OnEnable();
   }
 
@@ -34,7 +34,7 @@ public:
 private:
   Routine Chase() {
     while (player) {
-      agent->SetDestination(player->transform().Position());
+      TryStep(*this, [&] { agent->SetDestination(player->transform().Position()); });
       co_yield Seconds(RefreshRate);
     }
   }
@@ -89,9 +89,11 @@ public:
   void OnEnable() override { player_ = FindWithTag("Player"); }
 
   void StartCHeckRoutine() {
-    if (!player_) player_ = RequirePlayer();
-    distance = Distance(transform().Position(), player_->transform().Position());
-    VariablesManager::SetLocal(gameObject(), "Distance", distance);
+    TryStep(*this, [&] {
+      if (!player_) player_ = RequirePlayer();
+      distance = Distance(transform().Position(), player_->transform().Position());
+      VariablesManager::SetLocal(gameObject(), "Distance", distance);
+    });
   }
 
 private:

@@ -46,7 +46,7 @@ private:
 
   void Show(int points) {
     playerPoints = points;
-    currencyText->text = std::to_string(points);
+    TryStep(*this, [&] { currencyText->text = std::to_string(points); });
   }
 };
 QUORVEL_REGISTER(Points);

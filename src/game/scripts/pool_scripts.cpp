@@ -46,9 +46,10 @@ public:
   }
 
   void SpawnEnemy() {
-    const Handle<GameObject> enemy = (*ObjectPool::SharedInstance)->GetPooledObject();
+    Handle<GameObject> enemy;
+    TryStep(*this, [&] { enemy = (*ObjectPool::SharedInstance)->GetPooledObject(); });
     if (!enemy) return;
-    enemy->transform().SetPosition(SpawnPoint->transform().Position());
+    TryStep(*this, [&] { enemy->transform().SetPosition(SpawnPoint->transform().Position()); });
     enemy->SetActive(true);
   }
 };

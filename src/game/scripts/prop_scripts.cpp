@@ -22,8 +22,11 @@ public:
   /// Activates the first object that is within reach.
   void SortDistances() {
     for (const Handle<GameObject> object : objects) {
-      const Vector3 offset = object->transform().Position() - origin->transform().Position();
-      if (LengthSquared(offset) < kReachSquared) return object->SetActive(true);
+      bool inReach = false;
+      TryStep(*this, [&] {
+        inReach = LengthSquared(object->transform().Position() - origin->transform().Position()) < kReachSquared;
+      });
+      if (inReach) return object->SetActive(true);
     }
   }
 };
@@ -33,11 +36,15 @@ QUORVEL_REGISTER(VehicleUpgradeDistanceChecker);
 class ObjectDragger final : public Component, public IMouseListener {
 public:
   void OnMouseDown() override {
-    depth_ = MainCamera().WorldToScreenPoint(transform().Position()).z;
-    offset_ = transform().Position() - PointerInWorld();
+    TryStep(*this, [&] {
+      depth_ = MainCamera().WorldToScreenPoint(transform().Position()).z;
+      offset_ = transform().Position() - PointerInWorld();
+    });
   }
 
-  void OnMouseDrag() override { transform().SetPosition(PointerInWorld() + offset_); }
+  void OnMouseDrag() override {
+    TryStep(*this, [&] { transform().SetPosition(PointerInWorld() + offset_); });
+  }
 
 private:
   static Camera& MainCamera() { return *Handle(Camera::Main()); }

@@ -20,8 +20,12 @@ Handle<GameObject> CreatureSpawner::Spawn(Handle<GameObject> prefab) {
   const Vector3 position = transform().Position();
   const Quaternion rotation = transform().Rotation();
   const auto& hook = SpawnHooks::Current().instantiate;
-  const Handle<GameObject> supplied = hook ? hook(*prefab, position, rotation) : nullptr;
-  return supplied ? supplied : Instantiate(*prefab, position, rotation);
+  Handle<GameObject> spawned;
+  TryStep(*this, [&] {
+    spawned = hook ? hook(*prefab, position, rotation) : nullptr;
+    if (!spawned) spawned = Instantiate(*prefab, position, rotation);
+  });
+  return spawned;
 }
 
 void CreatureSpawner::Despawn(Handle<GameObject> creature) {

@@ -20,7 +20,9 @@ class RopeCursor final : public Component {
 public:
   static void Describe(TypeBuilder<RopeCursor>& type);
 
-  void ChangeLength(float length) { GetComponent<Rope>()->restLength = std::max(length, 0.f); }
+  void ChangeLength(float length) {
+    TryStep(*this, [&] { GetComponent<Rope>()->restLength = std::max(length, 0.f); });
+  }
 };
 
 }  // namespace quorvel

@@ -48,7 +48,9 @@ public:
     type.Field("pooledObjects", &PoolObjectsInScene::pooledObjects);
   }
 
-  void Start() override { PoolingManager::Instance()->AddObjectsToPool(pooledObjects, transform()); }
+  void Start() override {
+    TryStep(*this, [&] { PoolingManager::Instance()->AddObjectsToPool(pooledObjects, transform()); });
+  }
 };
 QUORVEL_REGISTER_AS(PoolObjectsInScene, "Ostrevan.Pooling.PoolObjectsInScene");
 

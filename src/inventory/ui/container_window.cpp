@@ -26,9 +26,11 @@ public:
 
   void OnClickButton() {
     // A closed window may still be fading out.
-    if (containerUIManager->IsOpen() && containerUIManager->currentContainer) {
-      MoveOne(*containerUIManager->currentContainer);
-    }
+    TryStep(*this, [&] {
+      if (containerUIManager->IsOpen() && containerUIManager->currentContainer) {
+        MoveOne(*containerUIManager->currentContainer);
+      }
+    });
   }
 
 protected:
@@ -111,8 +113,8 @@ void ContainerUIManager::UpdateItems() {
       if (const Handle<Item> item = InventoryManager::Instance()->FindItem(entry.uuid)) stored.push_back(item);
     }
   }
-  Fill(containerItems_, stored, itemUIPrefabContainer, *scrollContainer);
-  Fill(playerItems_, HeldItems(playerTypes), itemUIPrefabPlayer, *scrollPlayer);
+  TryStep(*this, [&] { Fill(containerItems_, stored, itemUIPrefabContainer, *scrollContainer); });
+  TryStep(*this, [&] { Fill(playerItems_, HeldItems(playerTypes), itemUIPrefabPlayer, *scrollPlayer); });
 }
 
 template <class Row>

@@ -17,9 +17,13 @@ public:
   }
 
   void OnDrag(const PointerEventData& event) override {
-    RectTransform& panel = *targetPanel;
+    TryStep(*this, [&] { Move(*targetPanel, event.delta); });
+  }
+
+private:
+  void Move(RectTransform& panel, Vector2 delta) const {
     const Canvas* canvas = panel.RootCanvas();
-    panel.offset += event.delta / (canvas ? canvas->ScaleFactor() : 1);
+    panel.offset += delta / (canvas ? canvas->ScaleFactor() : 1);
     if (!constraintWithinScreen) return;
 
     const Rect &parent = panel.ParentRect(), room = panel.margin.Shrink(parent);

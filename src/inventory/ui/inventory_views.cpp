@@ -25,9 +25,11 @@ void ItemsListUI::UpdateItems() {
     return LogError("No inventory item UI prefab found. Fill the required field at {0}",
                     "Quorvel/Preferences and head to Inventory -> Settings");
   }
-  currentItems_.Update(items, prefabItem, container->transform(), [](ItemUI& row, Item& item, bool isNew) {
-    const int amount = InventoryManager::Instance()->GetInventoryAmountOfItem(item.uuid);
-    isNew ? row.Setup(item, amount) : row.UpdateUI(item, amount);
+  TryStep(*this, [&] {
+    currentItems_.Update(items, prefabItem, container->transform(), [](ItemUI& row, Item& item, bool isNew) {
+      const int amount = InventoryManager::Instance()->GetInventoryAmountOfItem(item.uuid);
+      isNew ? row.Setup(item, amount) : row.UpdateUI(item, amount);
+    });
   });
 }
 

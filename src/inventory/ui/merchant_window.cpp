@@ -24,7 +24,9 @@ public:
 
   void OnClickButton() {
     // A closed window may still be fading out.
-    if (merchantUIManager_->IsOpen()) TradeOne(*merchantUIManager_, *merchantUIManager_->currentMerchant);
+    TryStep(*this, [&] {
+      if (merchantUIManager_->IsOpen()) TradeOne(*merchantUIManager_, *merchantUIManager_->currentMerchant);
+    });
   }
 
 protected:

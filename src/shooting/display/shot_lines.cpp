@@ -46,8 +46,10 @@ void ShootingTrailRenderer::Create(const ShootingTrail& data, std::span<const Ve
 
 void ShootingTrailRenderer::Update() {
   const float t = Progress(static_cast<float>(Time::PreciseNow() - startTime), totalDuration);
-  lineRenderer->OwnMaterial().color = lineRenderer->endColor.WithAlpha(Lerp(startAlpha, 0, t));
-  if (std::vector<Vector3>& ends = lineRenderer->positions; ends.size() == 2) ends[0] = Lerp(positionA, ends[1], t);
+  TryStep(*this, [&] {
+    lineRenderer->OwnMaterial().color = lineRenderer->endColor.WithAlpha(Lerp(startAlpha, 0, t));
+    if (std::vector<Vector3>& ends = lineRenderer->positions; ends.size() == 2) ends[0] = Lerp(positionA, ends[1], t);
+  });
   if (t >= 1) Destroy(gameObject());
 }
 
@@ -62,7 +64,9 @@ Handle<TrajectoryRenderer> TrajectoryRenderer::Create(const Trajectory& trajecto
 
 void TrajectoryRenderer::UpdateTrajectory() {
   const float charge = shooter ? shooter->GetCharge() : 0;
-  GetTrajectory(transform().Position(), transform().Rotation(), trajectory, charge, lineRenderer->positions);
+  TryStep(*this, [&] {
+    GetTrajectory(transform().Position(), transform().Rotation(), trajectory, charge, lineRenderer->positions);
+  });
 }
 
 }  // namespace quorvel::shooter

@@ -126,14 +126,16 @@ void SkillTreeUIManager::UpdateSkillBar(SkillAsset& skill) {
 }
 
 void SkillTreeUIManager::ResetAllSkills() {
-  Skills& character = Opener();
-  character.eventSkillsReset.Raise();
-  character.CancelExecutingSkills(false, true);
-  character.ResetAllSkills();
-  character.ResetPhaseProperties();
-  if (character.useSkillBar) ResetSkillBar();
+  TryStep(*this, [&] {
+    Skills& character = Opener();
+    character.eventSkillsReset.Raise();
+    character.CancelExecutingSkills(false, true);
+    character.ResetAllSkills();
+    character.ResetPhaseProperties();
+    if (character.useSkillBar) ResetSkillBar();
+  });
   HideSkillContextMenu();
-  Refresh();
+  TryStep(*this, [&] { Refresh(); });
 }
 
 void SkillTreeUIManager::ResetSkill(SkillAsset& skill) {

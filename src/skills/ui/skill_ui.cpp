@@ -100,7 +100,9 @@ void SkillUI::Setup(Skills& character, SkillAsset& skill) {
   SetShown(skillConnectorDisabled, !unlocked);
 }
 
-void SkillUI::OnClick() { skillTreeUIManager->HideSkillContextMenu(); }
+void SkillUI::OnClick() {
+  TryStep(*this, [&] { skillTreeUIManager->HideSkillContextMenu(); });
+}
 
 void SkillUI::OnClickRight() {
   if (!skill_ || !prefabContextMenu) return;

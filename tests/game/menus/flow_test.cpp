@@ -33,6 +33,27 @@ TEST_F(FlowTest, ATargetThatCannotBeOpenedLeadsToTheMainMenu) {
   }
 }
 
+// What the loading scene cannot show costs only the showing: the target is read and opened all the same.
+TEST_F(FlowTest, ALoadingSceneWithAPartMissingStillLeadsToItsTarget) {
+  const std::pair<const char*, const char*> screens[] = {
+      {R"({"template": "Menus/Fader"}, {"components": [{"$type": "LoadingScreen"}]})", "GameObject"},
+      {R"({"template": "Menus/Fader"}, {"id": "plain"},
+         {"components": [{"$type": "LoadingScreen", "circularIndicator": "#plain"}]})",
+       "Animator"},
+      {R"({"template": "Menus/Fader"}, {"components": [{"$type": "LoadingScreen", "showLoadingBar": true}]})",
+       "Slider"},
+      {R"({"components": [{"$type": "LoadingScreen", "circularLoadDelay": 1}]})", "GameObject"},
+  };
+  WriteScene("Cave", "");
+  for (const auto& [screen, missing] : screens) {
+    SCOPED_TRACE(screen);
+    Store().SetString(kSceneToLoadKey, "Cave");
+    LoadScene(screen);
+    EXPECT_TRUE(StepUntil([] { return SceneName() == "Cave"; }));
+    ExpectProblem(fmt::format("a missing {} was used", missing));
+  }
+}
+
 TEST_F(FlowTest, TheBarWaitsForAKeyWhenAskedTo) {
   StartLoading(R"("showLoadingBar": true, "showContinueText": true)");
   StepSeconds(8);

@@ -62,6 +62,18 @@ TEST_F(LevelMenusTest, EscapeTakesTheTimeTheCanvasesAndTheKeysAndGivesThemBack) 
   EXPECT_FALSE(Find("Pause menu").ActiveSelf() || Find("Options/Controls").ActiveSelf());
 }
 
+TEST_F(LevelMenusTest, WithoutItsAnimatorThePauseMenuStillPausesAndResumes) {
+  LoadScene(R"({"name": "Pause", "id": "pause", "active": false},
+    {"name": "Menus", "components": [{"$type": "UIController", "pauseMenu": "#pause"}]})");
+  Tap(KeyCode::Escape);
+  EXPECT_TRUE(IsPaused() && Find("Pause").ActiveSelf());
+  EXPECT_EQ(Time::Scale(), 0.0001f);
+  Tap(KeyCode::Escape);
+  EXPECT_FALSE(IsPaused());
+  EXPECT_EQ(Time::Scale(), 1);
+  ExpectProblem("a missing Animator was used");
+}
+
 TEST_F(LevelMenusTest, ASlotBringsBackThePlaceAndTheProgressButNotTheOptions) {
   Enter("Cave");
   MakeProgress();

@@ -26,6 +26,13 @@ TEST_F(ScriptsTest, KillsReachTheVariableAndPurchasesDoNot) {
   for (const char* call : {"UpdateCurrency", "UpdateCurrency", "BazookaBuy"}) Find("Score").SendMessage(call);
   EXPECT_EQ(Find<Text>("Score").text, "-200");
   EXPECT_EQ(VariablesManager::GetGlobal("Player_Points").As<float>(), 100);
+
+  // Without its text only the showing is lost, and that is said once.
+  LoadScene(R"({"name": "Bare", "components": [{"$type": "Points", "minPointsPerKill": 7, "maxPointsPerKill": 8}]})");
+  Step();
+  Find("Bare").SendMessage("UpdateCurrency");
+  EXPECT_EQ(VariablesManager::GetGlobal("Player_Points").As<float>(), 7);
+  ExpectProblem("a missing Text was used");
 }
 
 TEST_F(ScriptsTest, AWeaponReusesItsBullets) {

@@ -100,9 +100,11 @@ Handle<Mirrowen_SceneManager> Mirrowen_SceneManager::Instance() {
 }
 
 void Mirrowen_SceneManager::FadeVolume(float target) {
-  for (const Mirrowen_Helper& sound : GetComponent<Mirrowen>()->helper) {
-    if (sound.source->IsPlaying()) StartRoutine(LerpAudioVolume(target, kFadeSeconds, sound.source));
-  }
+  TryStep(*this, [&] {
+    for (const Mirrowen_Helper& sound : GetComponent<Mirrowen>()->helper) {
+      if (sound.source->IsPlaying()) StartRoutine(LerpAudioVolume(target, kFadeSeconds, sound.source));
+    }
+  });
 }
 
 Routine Mirrowen_SceneManager::LerpAudioVolume(float target, float time, Handle<AudioSource> source) {
@@ -121,14 +123,16 @@ void Mirrowen_SceneManager::onSceneChange(const std::string& scene) {
   // Where the menus have a single slider for all sounds, no music volume is stored and that slider's counts.
   const KeyValueStore& store = SettingsStore();
   const float musicVolume = store.GetFloat(kMusicValueKey, store.GetFloat(kSoundsValueKey, 1));
-  Mirrowen& player = *GetComponent<Mirrowen>();
-  for (const Mirrowen_Helper& sound : player.helper) {
-    if (sound.name != entry->name) continue;
-    LogInfo("{} audio replaced", scene);
-    sound.source->clip = entry->clip;
-    player.Play(sound.name);
-    FadeVolume(musicVolume);
-  }
+  TryStep(*this, [&] {
+    Mirrowen& player = *GetComponent<Mirrowen>();
+    for (const Mirrowen_Helper& sound : player.helper) {
+      if (sound.name != entry->name) continue;
+      LogInfo("{} audio replaced", scene);
+      sound.source->clip = entry->clip;
+      player.Play(sound.name);
+      FadeVolume(musicVolume);
+    }
+  });
 }
 
 }  // namespace quorvel

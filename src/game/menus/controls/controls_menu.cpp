@@ -33,11 +33,14 @@ QUORVEL_REGISTER(Dravic_AxisButton);
 void Dravic_AxisButton::init(const std::string& axis, const std::string& description, KeyCode key, bool negative) {
   axisName = axis;
   negativeKey = negative;
-  axisName_text->text = gameObject().name = description;
+  gameObject().name = description;
+  TryStep(*this, [&] { axisName_text->text = description; });
   ChangeKeyText(key);
 }
 
-void Dravic_AxisButton::RebindAxis() { (*instance)->OpenRebindButtonDialog(axisName, negativeKey); }
+void Dravic_AxisButton::RebindAxis() {
+  TryStep(*this, [&] { (*instance)->OpenRebindButtonDialog(axisName, negativeKey); });
+}
 void Dravic_AxisButton::HoverClip() { Mirrowen::Cue(kHoverSound); }
 
 void Dravic_RebindButton::Describe(TypeBuilder<Dravic_RebindButton>& type) {
@@ -62,7 +65,7 @@ void Dravic_ControlsMenu::Awake() { *instance = this; }
 
 void Dravic_ControlsMenu::Init() {
   if (!std::exchange(initOnce, true)) SaveAllAxes();
-  rebBtn->gameObject().SetActive(false);
+  TryStep(*this, [&] { rebBtn->gameObject().SetActive(false); });
   LoadAllAxes();
   CreateAxisButtons();
   ResetAxes();
@@ -78,9 +81,11 @@ void Dravic_ControlsMenu::SaveAllAxes() {
 void Dravic_ControlsMenu::CreateAxisButtons() {
   buttons_.clear();
   const auto create = [this](Dravic_AxisBase& axis, const std::string& description, bool negative) {
-    const auto button =
-        buttons_.emplace_back(AddListItem(*axisPrefab, *controlsList))->GetComponent<Dravic_AxisButton>();
-    button->init(axis.axisName, description, axis.Key(negative), negative);
+    Handle<Dravic_AxisButton> button;
+    TryStep(*this, [&] {
+      button = buttons_.emplace_back(AddListItem(*axisPrefab, *controlsList))->GetComponent<Dravic_AxisButton>();
+      button->init(axis.axisName, description, axis.Key(negative), negative);
+    });
     return button;
   };
   for (Dravic_AxisBase& axis : Axes) {
@@ -125,21 +130,23 @@ void Dravic_ControlsMenu::OpenRebindButtonDialog(const std::string& axisName, bo
   negativeKey = negative;
   rebinding = true;
   openedInFrame_ = Time::Frame();
-  rebBtn->init(!axis ? axisName : negative ? axis->nKeyDescription : axis->pKeyDescription);
-  rebBtn->gameObject().SetActive(true);
-  controlsList->gameObject().SetActive(false);
+  TryStep(*this, [&] {
+    rebBtn->init(!axis ? axisName : negative ? axis->nKeyDescription : axis->pKeyDescription);
+    rebBtn->gameObject().SetActive(true);
+  });
+  TryStep(*this, [&] { controlsList->gameObject().SetActive(false); });
 }
 
 void Dravic_ControlsMenu::CloseRebindingDialog() {
   rebinding = false;
-  rebBtn->gameObject().SetActive(false);
-  controlsList->gameObject().SetActive(true);
+  TryStep(*this, [&] { rebBtn->gameObject().SetActive(false); });
+  TryStep(*this, [&] { controlsList->gameObject().SetActive(true); });
 }
 
 void Dravic_ControlsMenu::LateUpdate() {
   // The key that has pressed the button is not the answer.
   if (!rebinding || Time::Frame() == openedInFrame_) return;
-  if (!rebBtn->gameObject().ActiveInHierarchy()) return CloseRebindingDialog();
+  if (!rebBtn || !rebBtn->gameObject().ActiveInHierarchy()) return CloseRebindingDialog();
   const KeyCode key = CaptureKey();
   if (key == KeyCode::None) return;
   ChangeInputKey(targetAxis, key, negativeKey);

@@ -17,7 +17,9 @@ public:
   static void Describe(TypeBuilder<Dravic_AxisButton>& type);
 
   void init(const std::string& axis, const std::string& description, KeyCode key, bool negative);
-  void ChangeKeyText(KeyCode key) { keyName_text->text = ToText(key); }
+  void ChangeKeyText(KeyCode key) {
+    TryStep(*this, [&] { keyName_text->text = ToText(key); });
+  }
   void RebindAxis();
   void HoverClip();
 };
@@ -29,7 +31,9 @@ public:
 
   static void Describe(TypeBuilder<Dravic_RebindButton>& type);
 
-  void init(const std::string& text) { axis_text->text = text; }
+  void init(const std::string& text) {
+    TryStep(*this, [&] { axis_text->text = text; });
+  }
 };
 
 /// Lists the axes as buttons, and binds the next key to the one that is pressed.

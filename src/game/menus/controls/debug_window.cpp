@@ -13,8 +13,8 @@ public:
   }
 
   void Init(const std::string& axis, const std::string& key) {
-    axisName->text = axis;
-    keyName->text = key;
+    TryStep(*this, [&] { axisName->text = axis; });
+    TryStep(*this, [&] { keyName->text = key; });
   }
 };
 QUORVEL_REGISTER(Dravic_DebugItem);

@@ -12,20 +12,24 @@ void Fader::Describe(TypeBuilder<Fader>& type) {
 }
 QUORVEL_REGISTER(Fader);
 
-void Fader::TravelTo(const std::string& scene) {
-  const Handle<Fader> fader = FindComponent<Fader>();
-  if (!fader) throw Error("the scene has no Fader");
-  SettingsStore().SetString(kSceneToLoadKey, scene);
-  fader->FadeIntoLevel(kLoadingScene);
+void Fader::TravelTo(const Object& caller, const std::string& scene) {
+  TryStep(caller, [&] {
+    const Handle<Fader> fader = FindComponent<Fader>();
+    if (!fader) throw Error("the scene has no Fader");
+    SettingsStore().SetString(kSceneToLoadKey, scene);
+    fader->FadeIntoLevel(kLoadingScene);
+  });
 }
 
-void Fader::Cover(const GameObject& overlay) { overlay.GetComponent<Animator>()->Play("Fader In"); }
+void Fader::Cover(const Object& caller, Handle<GameObject> overlay) {
+  TryStep(caller, [&] { overlay->GetComponent<Animator>()->Play("Fader In"); });
+}
 
 void Fader::FadeIntoLevel(const std::string& scene) {
   sceneToLoad = scene;
   if (fade_.IsRunning()) return;
   fade_ = StartRoutine(LoadAfterFade());
-  Cover(gameObject());
+  Cover(*this, gameObject());
 }
 
 Routine Fader::LoadAfterFade() {

@@ -18,9 +18,10 @@ public:
   static void Describe(TypeBuilder<Fader>& type);
 
   /// The way from one scene to the next: stores the target, and has the scene's fader fade into the loading scene.
-  static void TravelTo(const std::string& scene);
-  /// Plays the fade on the animator of `overlay`.
-  static void Cover(const GameObject& overlay);
+  /// Without a fader, `caller` logs that, and nothing else is done.
+  static void TravelTo(const Object& caller, const std::string& scene);
+  /// Plays the fade on the animator of `overlay`; without one, `caller` logs that.
+  static void Cover(const Object& caller, Handle<GameObject> overlay);
 
   /// A second call during the fade changes only where it leads.
   void FadeIntoLevel(const std::string& scene);

@@ -80,15 +80,17 @@ public:
   void loadScene() {
     if (std::exchange(switching_, true)) return;
     StartRoutine(load());
-    Fader::Cover(*FindObject(Fader::kObjectName));
+    Fader::Cover(*this, FindObject(Fader::kObjectName));
   }
 
-  void fillLoadingBar(int percent) { loadingBar->SetValue(percent); }
+  void fillLoadingBar(int percent) {
+    TryStep(*this, [&] { loadingBar->SetValue(percent); });
+  }
 
   void enableContinueText() {
     tapInput = true;
-    PressAnyKeyToContinue->SetActive(true);
-    LoadingText->SetActive(false);
+    TryStep(*this, [&] { PressAnyKeyToContinue->SetActive(true); });
+    TryStep(*this, [&] { LoadingText->SetActive(false); });
   }
 
 private:
@@ -103,16 +105,19 @@ private:
     if (sceneToLoad.empty()) sceneToLoad = kMainMenuScene;
   }
 
+  // Whatever of the display is missing, the scene is read and opened all the same.
   void ShowMode() {
     if (loadingBar) loadingBar->gameObject().SetActive(showLoadingBar);
     if (circularIndicator) circularIndicator->SetActive(!showLoadingBar);
     if (showLoadingBar) {
-      loadingBar->minValue = 0;
-      loadingBar->maxValue = 100;
+      TryStep(*this, [&] {
+        loadingBar->minValue = 0;
+        loadingBar->maxValue = 100;
+      });
       fillLoadingBar(0);
     } else {
       CallAfter(circularLoadDelay, [this] { loadScene(); });
-      circularIndicator->GetComponent<Animator>()->speed = circularIndicatorAnimSpeed;
+      TryStep(*this, [&] { circularIndicator->GetComponent<Animator>()->speed = circularIndicatorAnimSpeed; });
     }
   }
 
@@ -129,8 +134,10 @@ private:
   }
 
   void Show(Handle<Sprite> picture) {
-    defaultLoadingScreenImage->color = kWhite;
-    defaultLoadingScreenImage->sprite = picture;
+    TryStep(*this, [&] {
+      defaultLoadingScreenImage->color = kWhite;
+      defaultLoadingScreenImage->sprite = picture;
+    });
   }
 
   int RandomPicture() const { return Random().Range(0, static_cast<int>(LoadingScreenImages.size())); }

@@ -30,7 +30,9 @@ public:
     type.Operation("TriggerLoadScene", &LoadingScreenMg::TriggerLoadScene);
   }
 
-  void TriggerLoadScene() { lsm->LoadScene(SceneName); }
+  void TriggerLoadScene() {
+    TryStep(*this, [&] { lsm->LoadScene(SceneName); });
+  }
 };
 QUORVEL_REGISTER(LoadingScreenMg);
 

@@ -42,19 +42,21 @@ class LoginManager_Local final : public Component {
 public:
   void InitializeLoginManager() {
     incorrectText = FindText("IncorrectText");
-    incorrectText->SetEnabled(false);
+    TryStep(*this, [&] { incorrectText->SetEnabled(false); });
   }
 
   void CheckLoginDetails(const std::string& username, const std::string& password, const std::string& obfuscator) {
     if (!Checked("The login", [&] { return Accounts(obfuscator).LogIn(username, password); })) {
-      ShowShaken(*incorrectText, kIncorrect);
+      TryStep(*this, [&] { ShowShaken(*incorrectText, kIncorrect); });
       return LogInfo("Incorrect Details");
     }
     SaveLoadManager::Instance()->ChangeStore();
-    incorrectText->color = kGreen;
-    ShowShaken(*incorrectText, "Correct Details");
+    TryStep(*this, [&] {
+      incorrectText->color = kGreen;
+      ShowShaken(*incorrectText, "Correct Details");
+    });
     LogInfo("Correct Details");
-    Fader::TravelTo(kMainMenuScene);
+    Fader::TravelTo(*this, kMainMenuScene);
   }
 
 private:
@@ -140,11 +142,15 @@ public:
     (signup_ = gameObject().AddComponent<SignupManager_Local>())->InitializeSignupManager(signupUI.incorrectText);
   }
 
-  void RetrieveLoginText(Handle<InputField> field) { loginUI.Retrieve(*field); }
+  void RetrieveLoginText(Handle<InputField> field) {
+    TryStep(*this, [&] { loginUI.Retrieve(*field); });
+  }
 
   void RetrieveSignupText(Handle<InputField> field) {
-    signupUI.Retrieve(*field);
-    if (field == signupUI.confirmPasswordInput) signupUI.confirmPassword = field->text;
+    TryStep(*this, [&] {
+      signupUI.Retrieve(*field);
+      if (field == signupUI.confirmPasswordInput) signupUI.confirmPassword = field->text;
+    });
   }
 
   void Login() {
@@ -156,11 +162,15 @@ public:
       signup_->SetLoginDetails(signupUI.username, signupUI.password, signupUI.confirmPassword, ObfuscatorString);
   }
 
-  void OpenSignup() { animator->Play("OpenSignup"); }
-  void backToLogin() { animator->Play("CloseSignup"); }
+  void OpenSignup() { Animate("OpenSignup"); }
+  void backToLogin() { Animate("CloseSignup"); }
   void Quit() { Run::RequestQuit(); }
 
 private:
+  void Animate(const std::string& state) {
+    TryStep(*this, [&] { animator->Play(state); });
+  }
+
   Handle<Animator> animator;
   Handle<LoginManager_Local> login_;
   Handle<SignupManager_Local> signup_;

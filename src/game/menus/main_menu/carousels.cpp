@@ -54,16 +54,20 @@ void CharacterSelectMenuController::GetCharacter() {
 
 void CharacterSelectMenuController::SelectNextCharacter() {
   const AllCharactersData& shown = TakeNext(AllCharacters, currentSelectedCharCount);
-  for (const AllCharactersData& each : AllCharacters) each.CharacterMesh->SetActive(false);
-  shown.CharacterMesh->SetActive(true);
-  CharacterNameText->text = currentSelectedCharName = shown.CharacterName;
-  SelectButtonText->text = currentSelectedCharName == StoredChoice() ? "Selected" : "Select";
+  for (const AllCharactersData& each : AllCharacters) {
+    if (&each != &shown) TryStep(*this, [&] { each.CharacterMesh->SetActive(false); });
+  }
+  TryStep(*this, [&] { shown.CharacterMesh->SetActive(true); });
+  currentSelectedCharName = shown.CharacterName;
+  TryStep(*this, [&] { CharacterNameText->text = currentSelectedCharName; });
+  const std::string button = currentSelectedCharName == StoredChoice() ? "Selected" : "Select";
+  TryStep(*this, [&] { SelectButtonText->text = button; });
   PlayClickSound();
 }
 
 void CharacterSelectMenuController::SelectCharacter() {
   ProgressStore().SetString(kCharacterKey, currentSelectedCharName);
-  SelectButtonText->text = "Selected";
+  TryStep(*this, [&] { SelectButtonText->text = "Selected"; });
   PlayClickSound();
 }
 
@@ -108,15 +112,15 @@ public:
   void ChangeLevel() {
     const Zeddar::AllLevelsData& level = TakeNext(AllLevelsData, currentSelectedLevelCount);
     currentSelectedLevelSceneName = level.SceneToLoad;
-    LevelTitleText->text = level.LevelTitle;
-    LevelDescriptionText->text = level.LevelDescription;
-    LevelImage->sprite = level.LevelSprite;
+    TryStep(*this, [&] { LevelTitleText->text = level.LevelTitle; });
+    TryStep(*this, [&] { LevelDescriptionText->text = level.LevelDescription; });
+    TryStep(*this, [&] { LevelImage->sprite = level.LevelSprite; });
     PlayClickSound();
   }
 
   void PlayLevel() {
     ProgressStore().SetInt(kSlotLoadedKey, kFreshStart);
-    Fader::TravelTo(currentSelectedLevelSceneName);
+    Fader::TravelTo(*this, currentSelectedLevelSceneName);
   }
 
   void PlayClickSound() { MainMenuController::Click(); }

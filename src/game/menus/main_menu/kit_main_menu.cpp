@@ -64,14 +64,14 @@ void MainMenuController::OpenSubPanel(Handle<GameObject> panel) {
 }
 
 void MainMenuController::Animate(const std::string& state) {
-  anim->Play(state);
+  TryStep(*this, [&] { anim->Play(state); });
   Mirrowen::Cue(ButtonClickSFX);
 }
 
 void MainMenuController::newGame() {
   ProgressStore().DeleteKey(kSlotLoadedKey);
   if (const auto grid = GetComponent<LevelSelectManager>()) return grid->openLevelSelect();
-  Fader::TravelTo(newGameSceneName);
+  Fader::TravelTo(*this, newGameSceneName);
 }
 
 void MainMenuController::playHoverClip() { Mirrowen::Cue(kHoverSound); }

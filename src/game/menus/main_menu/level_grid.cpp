@@ -34,16 +34,18 @@ QUORVEL_REGISTER(LevelSelectItem);
 void LevelSelectItem::setLevelItem(const LevelItemsConfiguration& level, int number) {
   isLocked = level.isLocked;
   levelToLoad = level.levelToLoad;
-  LevelImage->sprite = level.levelImage;
-  levelCount->text = ToText(number);
-  levelName->text = level.levelName;
-  levelSubName->text = level.subLevelName;
-  levelSubName->gameObject().SetActive(level.hasSubLevel);
-  lockIcon->SetActive(isLocked);
+  TryStep(*this, [&] { LevelImage->sprite = level.levelImage; });
+  TryStep(*this, [&] { levelCount->text = ToText(number); });
+  TryStep(*this, [&] { levelName->text = level.levelName; });
+  TryStep(*this, [&] {
+    levelSubName->text = level.subLevelName;
+    levelSubName->gameObject().SetActive(level.hasSubLevel);
+  });
+  TryStep(*this, [&] { lockIcon->SetActive(isLocked); });
 }
 
 void LevelSelectItem::loadThisLevel() {
-  if (!isLocked) Fader::TravelTo(levelToLoad);
+  if (!isLocked) Fader::TravelTo(*this, levelToLoad);
 }
 
 void LevelSelectManager::Describe(TypeBuilder<LevelSelectManager>& type) {
@@ -66,18 +68,25 @@ void LevelSelectManager::Start() {
   }
   int number = 0;
   for (const LevelItemsConfiguration& level : levelItemsConfiguration) {
-    LevelSelectItem& item = *AddListItem(*LevelItemPrefab, *levelItemsContainer);
-    item.setLevelItem(level, ++number);
-    if (number == 1) firstItem = item.gameObject();
+    ++number;
+    TryStep(*this, [&] {
+      LevelSelectItem& item = *AddListItem(*LevelItemPrefab, *levelItemsContainer);
+      item.setLevelItem(level, number);
+      if (number == 1) firstItem = item.gameObject();
+    });
   }
 }
 
 void LevelSelectManager::openLevelSelect() {
-  GetComponent<Animator>()->Play("LevelSelect_on");
+  Animate("LevelSelect_on");
   MainMenu_KeyboardController::Offer(firstItem);
   Mirrowen::Cue(kClickSound);
 }
 
-void LevelSelectManager::closeLevelSelect() { GetComponent<Animator>()->Play("LevelSelect_off"); }
+void LevelSelectManager::closeLevelSelect() { Animate("LevelSelect_off"); }
+
+void LevelSelectManager::Animate(const std::string& state) {
+  TryStep(*this, [&] { GetComponent<Animator>()->Play(state); });
+}
 
 }  // namespace quorvel

@@ -46,6 +46,9 @@ public:
   void closeLevelSelect();
 
   void Start() override;
+
+private:
+  void Animate(const std::string& state);
 };
 
 }  // namespace quorvel

@@ -12,7 +12,7 @@ namespace quorvel::Zeddar {
 
 template <std::string MainMenuController::*state>
 void MainMenuController::Go() {
-  MenuButtonsAnimator->Play(this->*state);
+  TryStep(*this, [&] { MenuButtonsAnimator->Play(this->*state); });
   PlayClickSound();
 }
 
@@ -66,7 +66,7 @@ void MainMenuController::FromStartMenuToNewGame() {
   if (UseLevelSelectMenu) return Go<&MainMenuController::StartMenuToLevelSelectMenu>();
   // The slot of an earlier game must not be loaded into this one.
   if (ProgressStore().GetInt(kSlotLoadedKey) > 0) ProgressStore().DeleteKey(kSlotLoadedKey);
-  Fader::TravelTo(newGameSceneName);
+  Fader::TravelTo(*this, newGameSceneName);
   PlayClickSound();
 }
 

@@ -34,28 +34,33 @@ public:
   }
 
   void GetBrightness() {
-    BrightnessSlider->SetValue(SettingsStore().GetFloat(kBrightnessKey, 1));
+    TryStep(*this, [&] { BrightnessSlider->SetValue(SettingsStore().GetFloat(kBrightnessKey, 1)); });
     SetBrightness();
   }
 
   void GetContrast() {
-    ContrastSlider->SetValue(SettingsStore().GetFloat(kContrastKey, 1));
+    TryStep(*this, [&] { ContrastSlider->SetValue(SettingsStore().GetFloat(kContrastKey, 1)); });
     SetContrast();
   }
 
   void GetSounds() {
-    SoundSlider->SetValue(SettingsStore().GetFloat(kSoundsValueKey, 1));
+    TryStep(*this, [&] { SoundSlider->SetValue(SettingsStore().GetFloat(kSoundsValueKey, 1)); });
     SetSounds();
   }
 
+  // Without its slider a setter has no value to apply.
   void SetBrightness() {
-    if (BrightnessEffect) BrightnessEffect->SetBrightness(BrightnessSlider->value);
-    SettingsStore().SetFloat(kBrightnessKey, BrightnessSlider->value);
+    TryStep(*this, [&] {
+      if (BrightnessEffect) BrightnessEffect->SetBrightness(BrightnessSlider->value);
+      SettingsStore().SetFloat(kBrightnessKey, BrightnessSlider->value);
+    });
   }
 
   void SetContrast() {
-    if (BrightnessEffect) BrightnessEffect->SetContrast(ContrastSlider->value);
-    SettingsStore().SetFloat(kContrastKey, ContrastSlider->value);
+    TryStep(*this, [&] {
+      if (BrightnessEffect) BrightnessEffect->SetContrast(ContrastSlider->value);
+      SettingsStore().SetFloat(kContrastKey, ContrastSlider->value);
+    });
   }
 
   void SetSounds() {

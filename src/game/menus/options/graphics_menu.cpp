@@ -128,24 +128,25 @@ private:
 
   void GetSetTextureQuality(const Step<int> (&texts)[4]) {
     const int limit = QualitySettings::Current().masterTextureLimit = SettingsStore().GetInt(kTextureKey);
-    TextureQualityValue->text = TextOf(texts, limit);
+    TryStep(*this, [&] { TextureQualityValue->text = TextOf(texts, limit); });
   }
 
   void GetSetAntiAliasing() {
-    AntiAliasingValue->text = TextOf(kAntiAliasing, QualitySettings::Current().antiAliasing = StoredAntiAliasing());
+    const int samples = QualitySettings::Current().antiAliasing = StoredAntiAliasing();
+    TryStep(*this, [&] { AntiAliasingValue->text = TextOf(kAntiAliasing, samples); });
   }
 
   void GetSetShadows() {
     const std::string stored = StoredShadows();
     const int index = IndexOf(kShadows, stored);
     if (index >= 0) QualitySettings::Current().shadows = static_cast<ShadowQuality>(index);
-    ShadowsValue->text = TextOf(kShadows, stored);
+    TryStep(*this, [&] { ShadowsValue->text = TextOf(kShadows, stored); });
   }
 
   void GetSetVSync() {
     const int count = SettingsStore().GetInt(kVSyncKey);
     Screen::SetVSyncCount(count);
-    VSyncValue->text = TextOf(kVSync, count);
+    TryStep(*this, [&] { VSyncValue->text = TextOf(kVSync, count); });
   }
 
   void GetSetResolution() {
@@ -158,7 +159,7 @@ private:
 
   void Show(Resolution resolution) {
     shown_ = resolution;
-    ResolutionValue->text = fmt::format("{} X {}", shown_.width, shown_.height);
+    TryStep(*this, [&] { ResolutionValue->text = fmt::format("{} X {}", shown_.width, shown_.height); });
   }
 
   std::vector<Resolution> AllResolutions;

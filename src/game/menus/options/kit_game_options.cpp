@@ -69,41 +69,52 @@ void OptionsController_Game::game_setDefaults() {
 
 void OptionsController_Game::game_toggleHUD() {
   toggleHud = toggleHud == 1 ? 0 : 1;
-  HUD_text->text = toggleHud ? "On" : "Off";
+  TryStep(*this, [&] { HUD_text->text = toggleHud ? "On" : "Off"; });
   SettingsStore().SetString(kHudNameKey, toggleHud ? "" : HUD_name);
   SettingsStore().SetInt(kHudKey, toggleHud);
   Mirrowen::Cue(kHoverSound);
 }
 
 void OptionsController_Game::game_setHUD() {
-  HUD_text->text = toggleHud == 1 ? "On" : "Off";
+  TryStep(*this, [&] { HUD_text->text = toggleHud == 1 ? "On" : "Off"; });
   SettingsStore().SetString(kHudNameKey, toggleHud == 1 ? HUD_name : "");
 }
 
-void OptionsController_Game::game_Contrast() { contrastValue = Store(kContrastKey, *contrast_slider); }
-void OptionsController_Game::game_setContrast() { ShowPictureValue(contrastValue, *contrast_slider); }
-void OptionsController_Game::game_Brightness() { brightnessValue = Store(kBrightnessKey, *brightness_slider); }
-void OptionsController_Game::game_setBrightness() { ShowPictureValue(brightnessValue, *brightness_slider); }
+void OptionsController_Game::game_Contrast() {
+  TryStep(*this, [&] { contrastValue = Store(kContrastKey, *contrast_slider); });
+}
+
+void OptionsController_Game::game_setContrast() {
+  TryStep(*this, [&] { ShowPictureValue(contrastValue, *contrast_slider); });
+}
+
+void OptionsController_Game::game_Brightness() {
+  TryStep(*this, [&] { brightnessValue = Store(kBrightnessKey, *brightness_slider); });
+}
+
+void OptionsController_Game::game_setBrightness() {
+  TryStep(*this, [&] { ShowPictureValue(brightnessValue, *brightness_slider); });
+}
 
 void OptionsController_Game::game_Music() {
-  musicValue = Store(kMusicValueKey, *music_slider);
+  TryStep(*this, [&] { musicValue = Store(kMusicValueKey, *music_slider); });
   ApplyMusicVolume();
 }
 
 void OptionsController_Game::game_setMusic() {
   if (const Mirrowen_Helper* music = FindSound(kMusicSound)) musicSource = music->source;
   if (musicSource && !musicSource->IsPlaying()) musicSource->Play();
-  music_slider->SetValue(musicValue);
+  TryStep(*this, [&] { music_slider->SetValue(musicValue); });
   ApplyMusicVolume();
 }
 
 void OptionsController_Game::game_Sound() {
-  soundValue = Store(kSoundKey, *sound_slider);
+  TryStep(*this, [&] { soundValue = Store(kSoundKey, *sound_slider); });
   ApplySoundVolume();
 }
 
 void OptionsController_Game::game_setSound() {
-  sound_slider->SetValue(soundValue);
+  TryStep(*this, [&] { sound_slider->SetValue(soundValue); });
   ApplySoundVolume();
 }
 

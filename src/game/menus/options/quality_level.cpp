@@ -38,7 +38,7 @@ public:
     constexpr float kDistances[] = {60, 100, 150};
     if (!camera) camera = GetComponent<Camera>();
     const int quality = SettingsStore().GetInt(kQualityKey);
-    if (quality >= 1 && quality <= 3) camera->farClipPlane = kDistances[quality - 1];
+    if (quality >= 1 && quality <= 3) TryStep(*this, [&] { camera->farClipPlane = kDistances[quality - 1]; });
   }
 };
 QUORVEL_REGISTER(QualityView);

@@ -65,10 +65,10 @@ void UIController::OnDestroy() {
 
 void UIController::openPauseMenu() {
   freeze_.HideCanvases([this](const Canvas& canvas) {
-    return canvas.Name() == Fader::kObjectName || canvas.transform().IsChildOf(pauseMenu->transform());
+    return canvas.Name() == Fader::kObjectName || (pauseMenu && canvas.transform().IsChildOf(pauseMenu->transform()));
   });
   if (saveMenu) saveMenu->SetActive(false);
-  pauseMenu->SetActive(true);
+  TryStep(*this, [&] { pauseMenu->SetActive(true); });
   Mirrowen::Cue(kClickSound);
   Animate("OpenPauseMenu");
   if (!usingExternalController) freeze_.Take(kPausedTimeScale);
@@ -89,12 +89,12 @@ void UIController::closePauseMenu() {
 }
 
 void UIController::goToMainMenu() {
-  LeaveFor("");
+  LeaveFor(*this, "");
   hideMenus();
 }
 
-void UIController::LeaveFor(const std::string& scene) {
-  Fader::TravelTo(scene);
+void UIController::LeaveFor(const Object& caller, const std::string& scene) {
+  Fader::TravelTo(caller, scene);
   Destroy(FindWithTag("Player"));
   GameFreeze::ResetTime();
   if (const auto controller = FindComponent<UIController>()) controller->isLeaving_ = true;
@@ -119,7 +119,9 @@ void UIController::hideMenus() {
   }
 }
 
-void UIController::Animate(const std::string& state) { GetComponent<Animator>()->Play(state); }
+void UIController::Animate(const std::string& state) {
+  TryStep(*this, [&] { GetComponent<Animator>()->Play(state); });
+}
 
 void UIController::PlayBlur() const {
   const Camera* camera = useBlur ? Camera::Main() : nullptr;
@@ -137,11 +139,11 @@ void PauseMenuOptions::Describe(TypeBuilder<PauseMenuOptions>& type) {
 QUORVEL_REGISTER(PauseMenuOptions);
 
 void PauseMenuOptions::OnHoverTextChange(const std::string& name) {
-  SelectedItemText->text = name;
+  TryStep(*this, [&] { SelectedItemText->text = name; });
   for (const auto& [item, help] : kHelpTexts) {
     if (item != name) continue;
-    SelectedItemInfoText->text = help;
-    OptionsContainer->SetActive(name == "Options");
+    TryStep(*this, [&] { SelectedItemInfoText->text = help; });
+    TryStep(*this, [&] { OptionsContainer->SetActive(name == "Options"); });
   }
 }
 

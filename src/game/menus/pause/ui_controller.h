@@ -30,8 +30,8 @@ public:
   void closeLoadGame();
   void hideMenus();
 
-  /// Gives up the level in play, the player with it, and fades towards `scene`.
-  static void LeaveFor(const std::string& scene);
+  /// Gives up the level in play, the player with it, and fades towards `scene`. `caller` logs what is missing.
+  static void LeaveFor(const Object& caller, const std::string& scene);
 
   void Update() override;
   void OnDestroy() override;

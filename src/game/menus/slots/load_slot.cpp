@@ -22,7 +22,7 @@ QUORVEL_REGISTER(LoadSlotIdentifier);
 
 void LoadSlotIdentifier::Awake() {
   button = GetComponentInChildren<Button>();
-  button->onClick.Listen(*this, &LoadSlotIdentifier::LoadSceneSaved);
+  TryStep(*this, [&] { button->onClick.Listen(*this, &LoadSlotIdentifier::LoadSceneSaved); });
   Init();
   if (const auto pause = FindComponent<UIController>()) pause->loadSlots.push_back(this);
 }
@@ -32,18 +32,18 @@ void LoadSlotIdentifier::Init() {
   if (const Handle<Image> image = GetComponent<Image>(); quickSaveSlot && image) {
     image->color = kQuickSlotTint;
   } else if (quickSaveSlot) {
-    button->colors.normalColor = {0, 1, 1, kQuickSlotTint.a};
+    TryStep(*this, [&] { button->colors.normalColor = {0, 1, 1, kQuickSlotTint.a}; });
   }
   const std::optional<StoredSlot> stored = StoredSlot::Read(slotId);
   if (!stored) return;
   sceneToLoad = stored->sceneName;
-  saveName_text->text = stored->saveName;
-  savePercentage_text->text = quickSaveSlot ? "" : stored->PercentageText();
+  TryStep(*this, [&] { saveName_text->text = stored->saveName; });
+  TryStep(*this, [&] { savePercentage_text->text = quickSaveSlot ? "" : stored->PercentageText(); });
 }
 
 void LoadSlotIdentifier::LoadSceneSaved() {
   if (sceneToLoad.empty()) return;
-  UIController::LeaveFor(sceneToLoad);
+  UIController::LeaveFor(*this, sceneToLoad);
   ProgressStore().SetInt(kSlotLoadedKey, slotId);
 }
 

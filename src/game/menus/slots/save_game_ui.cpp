@@ -66,16 +66,16 @@ void SaveGameUI::OnDestroy() {
 }
 
 void SaveGameUI::Open() {
-  UIController& pause = *FindComponent<UIController>();
-  if (pause.isOpen || isOpen_) return;
+  const Handle<UIController> pause = FindComponent<UIController>();
+  if ((pause && pause->isOpen) || isOpen_) return;
   closing_.Stop();
-  pause.saveMenu->SetActive(false);
+  TryStep(*this, [&] { pause->saveMenu->SetActive(false); });
   freeze_.HideCanvases([](const Canvas&) { return false; });
   freeze_.Take(kSavingTimeScale);
-  pause.saveMenu->SetActive(true);
+  TryStep(*this, [&] { pause->saveMenu->SetActive(true); });
   isOpen_ = true;
-  GetComponent<Animator>()->Play("saveGameUI_open");
-  pause.onPause.Raise();
+  Animate("saveGameUI_open");
+  if (pause) pause->onPause.Raise();
 }
 
 void SaveGameUI::closeSaveUI() {
@@ -84,10 +84,12 @@ void SaveGameUI::closeSaveUI() {
   freeze_.Release();
   Answer("saveGameUI_close");
   closing_ = CallAfter(kCloseSeconds, [this] { disableUI(); });
-  FindComponent<UIController>()->onUnpause.Raise();
+  if (const auto pause = FindComponent<UIController>()) pause->onUnpause.Raise();
 }
 
-void SaveGameUI::disableUI() { FindComponent<UIController>()->hideMenus(); }
+void SaveGameUI::disableUI() {
+  if (const auto pause = FindComponent<UIController>()) pause->hideMenus();
+}
 
 void SaveGameUI::confirmation_yes() {
   saveData();
@@ -95,8 +97,8 @@ void SaveGameUI::confirmation_yes() {
 }
 
 void SaveGameUI::saveData() {
-  saveName_text->text = savePoint.saveName;
-  savePercentage_text->text = savePoint.PercentageText();
+  TryStep(*this, [&] { saveName_text->text = savePoint.saveName; });
+  TryStep(*this, [&] { savePercentage_text->text = savePoint.PercentageText(); });
   Store(slotId, [slot = savePoint, id = slotId] { slot.Write(id); });
 }
 
@@ -144,8 +146,12 @@ void SaveGameUI::Store(int slot, const std::function<void()>& write) const {
 }
 
 void SaveGameUI::Answer(const std::string& state) {
-  GetComponent<Animator>()->Play(state);
+  Animate(state);
   playClickSound();
+}
+
+void SaveGameUI::Animate(const std::string& state) {
+  TryStep(*this, [&] { GetComponent<Animator>()->Play(state); });
 }
 
 void SaveGameUI::playClickSound() { Mirrowen::Cue(kClickSound); }
@@ -177,24 +183,26 @@ public:
 
   void loadSlotData() {
     if (const std::optional<StoredSlot> stored = StoredSlot::Read(slotId)) {
-      saveName_text->text = stored->saveName;
-      savePercentage_text->text = stored->PercentageText();
+      TryStep(*this, [&] { saveName_text->text = stored->saveName; });
+      TryStep(*this, [&] { savePercentage_text->text = stored->PercentageText(); });
     }
     quickSaveSlot = ProgressStore().GetInt(kQuickSaveSlotKey, kUsualQuickSlot) == slotId;
     if (quickSaveSlot) {
       if (const auto image = GetComponent<Image>()) image->color = kQuickSlotTint;
-      GetComponentInChildren<Button>()->interactable = false;
-      savePercentage_text->text.clear();
-      saveGameUI->quickSaveSlotData(saveName_text, savePercentage_text, slotId);
+      TryStep(*this, [&] { GetComponentInChildren<Button>()->interactable = false; });
+      TryStep(*this, [&] { savePercentage_text->text.clear(); });
+      TryStep(*this, [&] { saveGameUI->quickSaveSlotData(saveName_text, savePercentage_text, slotId); });
     }
     const Handle<Button> button = GetComponentInChildren<Button>();
     if (slotId == 1 && button) MainMenu_KeyboardController::Offer(button->gameObject());
   }
 
   void sendSlotData() {
-    saveGameUI->saveName_text = saveName_text;
-    saveGameUI->savePercentage_text = savePercentage_text;
-    saveGameUI->slotId = slotId;
+    TryStep(*this, [&] {
+      saveGameUI->saveName_text = saveName_text;
+      saveGameUI->savePercentage_text = savePercentage_text;
+      saveGameUI->slotId = slotId;
+    });
   }
 };
 QUORVEL_REGISTER(SaveSlotIdentifier);

@@ -53,6 +53,7 @@ private:
   void Store(int slot, const std::function<void()>& write) const;
   /// Plays the state, and a click.
   void Answer(const std::string& state);
+  void Animate(const std::string& state);
   void disableUI();
 
   GameFreeze freeze_;

@@ -31,10 +31,13 @@ public:
 
   // The key is read each frame rather than in the physics step, which not every frame has.
   void Update() override {
-    if (std::exchange(debugSpawn, false)) RequirePlayer().SetPosition(spawnPoint->Position());
-    if (!visitor_ || !visitor_->IsActiveAndEnabled() || !Input::GetKeyDown(saveUI->SaveKey)) return;
-    sendCurrentSavePointData();
-    saveUI->Open();
+    if (std::exchange(debugSpawn, false)) TryStep(*this, [&] { RequirePlayer().SetPosition(spawnPoint->Position()); });
+    if (!visitor_ || !visitor_->IsActiveAndEnabled()) return;
+    TryStep(*this, [&] {
+      if (!Input::GetKeyDown(saveUI->SaveKey)) return;
+      sendCurrentSavePointData();
+      saveUI->Open();
+    });
   }
 
   // A pair that is parted by disabling gets no exit, so each step has to confirm it.
@@ -45,7 +48,7 @@ public:
   }
 
   void sendCurrentSavePointData() {
-    saveUI->savePoint = {saveName, Scene::Active().name, savePercentage, saveTriggerId};
+    TryStep(*this, [&] { saveUI->savePoint = {saveName, Scene::Active().name, savePercentage, saveTriggerId}; });
   }
 
 private:
@@ -71,12 +74,14 @@ public:
 
   void Start() override {
     if (const auto pause = GetComponent<UIController>()) pause->hideMenus();
-    player = RequirePlayer();
+    TryStep(*this, [&] { player = RequirePlayer(); });
     loadedSlotId = ProgressStore().GetInt(kSlotLoadedKey);
     hasLoadedGame();
   }
 
-  void spawnPlayerAtPoint(Handle<Transform> point) { player->SetPosition(point->Position()); }
+  void spawnPlayerAtPoint(Handle<Transform> point) {
+    TryStep(*this, [&] { player->SetPosition(point->Position()); });
+  }
 
 private:
   void hasLoadedGame() {

@@ -60,8 +60,10 @@ public:
   }
 
   void Start() override {
-    GetComponent<SaveGameUI>()->onSaved.Listen(
-        *this, [](int slot, const std::function<void()>& write) { SaveLoadManager::Instance()->Save(slot, write); });
+    TryStep(*this, [&] {
+      GetComponent<SaveGameUI>()->onSaved.Listen(
+          *this, [](int slot, const std::function<void()>& write) { SaveLoadManager::Instance()->Save(slot, write); });
+    });
     // A load that content has asked for reopens the level too, and brings its own profile.
     if (!SaveLoadManager::Instance()->IsLoading()) slotToLoad_ = ProgressStore().GetInt(kSlotLoadedKey);
   }
@@ -76,7 +78,7 @@ public:
 
   /// Plays this level again from its beginning.
   void RestartLevel() {
-    UIController::LeaveFor(Scene::Active().name);
+    UIController::LeaveFor(*this, Scene::Active().name);
     ProgressStore().SetInt(kSlotLoadedKey, kFreshStart);
   }
 
