@@ -109,6 +109,7 @@ void CameraMotorTypeAdventure::FixedUpdate() {
 }
 
 Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool) {
+  crampedShare = 0;
   const Vector3 wished = Pivot().Position();
   const Handle<Transform> followed = avoidWallClip && stopAtWalls ? target.GetTransform(gameObject()) : nullptr;
   if (!followed) return wished;
@@ -118,9 +119,20 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool) {
   const float room = Sweep(ray, wallClipRadius / 2, Distance(from, wished));
   if (room == kInfinity) return wished;
   const float lift = SmoothStep(kCrampedLift, 0, room / std::min(kCramped, Distance(from, wished)));
+  crampedShare = lift / kCrampedLift;
+  lookedAt = from;
   const Vector3 raised = ray.GetPoint(room) + kUp * lift;
   const Ray upward{from, Normalized(raised - from)};
-  return MoveTowards(from, raised, Sweep(upward, wallClipRadius / 2, Distance(from, raised)));
+  lastPosition = MoveTowards(from, raised, Sweep(upward, wallClipRadius / 2, Distance(from, raised)));
+  return lastPosition;
+}
+
+Vector3 CameraMotorTypeAdventure::GetDirection(CameraController&, bool) {
+  const Vector3 behind = -transform().Forward();
+  // Risen over the target's head, the camera would lose it below the picture.
+  const Vector3 toTarget = Normalized(lookedAt - lastPosition);
+  if (crampedShare <= 0 || toTarget == kZero) return behind;
+  return Slerp(behind, toTarget, crampedShare);
 }
 
 float CameraMotorTypeAdventure::Sweep(const Ray& ray, float radius, float length) {
