@@ -115,10 +115,23 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool) {
   if (!followed) return wished;
   // From the target itself, since the rig trails it and cuts corners.
   const Vector3 from = followed->TransformPoint(targetOffset);
-  const Ray ray{from, Normalized(wished - from)};
-  const float room = Sweep(ray, wallClipRadius / 2, Distance(from, wished));
+  Ray ray{from, Normalized(wished - from)};
+  float length = Distance(from, wished);
+  float room = Sweep(ray, wallClipRadius / 2, length);
   if (room == kInfinity) return wished;
-  const float lift = SmoothStep(kCrampedLift, 0, room / std::min(kCramped, Distance(from, wished)));
+  // Under a roof or boughs the way back at the target's own height may be free.
+  const Vector3 level = from + Flat(wished - from);
+  if (const Ray under{from, Normalized(level - from)}; under.direction != kZero && room < length) {
+    const float roomUnder = Sweep(under, wallClipRadius / 2, Distance(from, level));
+    if (roomUnder > room) {
+      ray = under;
+      length = Distance(from, level);
+      room = std::min(roomUnder, length);
+    }
+  }
+  crampedShare = 0;
+  if (room >= length) return lastPosition = ray.GetPoint(length);
+  const float lift = SmoothStep(kCrampedLift, 0, room / std::min(kCramped, length));
   crampedShare = lift / kCrampedLift;
   lookedAt = from;
   const Vector3 raised = ray.GetPoint(room) + kUp * lift;
