@@ -109,18 +109,43 @@ void CameraMotorTypeAdventure::FixedUpdate() {
 }
 
 Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool) {
+  crampedShare = 0;
   const Vector3 wished = Pivot().Position();
   const Handle<Transform> followed = avoidWallClip && stopAtWalls ? target.GetTransform(gameObject()) : nullptr;
   if (!followed) return wished;
   // From the target itself, since the rig trails it and cuts corners.
   const Vector3 from = followed->TransformPoint(targetOffset);
-  const Ray ray{from, Normalized(wished - from)};
-  const float room = Sweep(ray, wallClipRadius / 2, Distance(from, wished));
+  Ray ray{from, Normalized(wished - from)};
+  float length = Distance(from, wished);
+  float room = Sweep(ray, wallClipRadius / 2, length);
   if (room == kInfinity) return wished;
-  const float lift = SmoothStep(kCrampedLift, 0, room / std::min(kCramped, Distance(from, wished)));
+  // Under a roof or boughs the way back at the target's own height may be free.
+  const Vector3 level = from + Flat(wished - from);
+  if (const Ray under{from, Normalized(level - from)}; under.direction != kZero && room < length) {
+    const float roomUnder = Sweep(under, wallClipRadius / 2, Distance(from, level));
+    if (roomUnder > room) {
+      ray = under;
+      length = Distance(from, level);
+      room = std::min(roomUnder, length);
+    }
+  }
+  crampedShare = 0;
+  if (room >= length) return lastPosition = ray.GetPoint(length);
+  const float lift = SmoothStep(kCrampedLift, 0, room / std::min(kCramped, length));
+  crampedShare = lift / kCrampedLift;
+  lookedAt = from;
   const Vector3 raised = ray.GetPoint(room) + kUp * lift;
   const Ray upward{from, Normalized(raised - from)};
-  return MoveTowards(from, raised, Sweep(upward, wallClipRadius / 2, Distance(from, raised)));
+  lastPosition = MoveTowards(from, raised, Sweep(upward, wallClipRadius / 2, Distance(from, raised)));
+  return lastPosition;
+}
+
+Vector3 CameraMotorTypeAdventure::GetDirection(CameraController&, bool) {
+  const Vector3 behind = -transform().Forward();
+  // Risen over the target's head, the camera would lose it below the picture.
+  const Vector3 toTarget = Normalized(lookedAt - lastPosition);
+  if (crampedShare <= 0 || toTarget == kZero) return behind;
+  return Slerp(behind, toTarget, crampedShare);
 }
 
 float CameraMotorTypeAdventure::Sweep(const Ray& ray, float radius, float length) {

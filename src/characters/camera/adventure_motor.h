@@ -50,7 +50,7 @@ public:
   void DisableMotor() override { motorEnabled = false; }
   void UpdateMotor() override;
   Vector3 GetPosition(CameraController&, bool) override;
-  Vector3 GetDirection(CameraController&, bool) override { return -transform().Forward(); }
+  Vector3 GetDirection(CameraController&, bool) override;
 
 private:
   Transform& Pivot();
@@ -70,6 +70,9 @@ private:
   float desiredZoom = 0;  ///< By the player.
   float currentZoom = 0;  ///< As far as walls allow that.
   float targetZoom = 0;   ///< Smoothed.
+  /// How far a camera that stops at walls has risen over the target, of the most it may: it tilts as much towards it.
+  float crampedShare = 0;
+  Vector3 lastPosition, lookedAt;
   std::array<RaycastHit, 50> hitsBuffer;
 };
 

@@ -146,6 +146,13 @@ Obstacle ReadFieldWait(ScriptWords& words, size_t comparisonAt) {
   };
 }
 
+Obstacle ReadViewWait(ScriptWords& words) {
+  ScriptWords rest = words.SplitAt(words.Count() - 2);
+  rest.TakeOneOf({"in"});
+  rest.TakeOneOf({"view"});
+  return [name = words.TakeText("an object's name")] { return WhyNotInView(name); };
+}
+
 /// Takes "within" and a number of frames off the end.
 int TakeLimit(ScriptWords& words, std::string_view expectedBefore) {
   if (words.Count() < 3 || words[words.Count() - 2] != "within") {
@@ -201,8 +208,10 @@ ScriptWait ReadScriptWait(ScriptWords& words) {
   size_t comparisonAt = 0;
   while (comparisonAt < words.Count() && !IsComparison(words[comparisonAt])) ++comparisonAt;
   const bool compares = comparisonAt < words.Count();
-  if (!compares && words[0] != "scene") throw Error("expected \"scene\", or one of == != < <= > >= between blanks");
-  return {compares ? ReadFieldWait(words, comparisonAt) : ReadSceneWait(words), frames};
+  if (compares) return {ReadFieldWait(words, comparisonAt), frames};
+  if (words[0] == "scene") return {ReadSceneWait(words), frames};
+  if (words.Count() > 2 && words[words.Count() - 2] == "in") return {ReadViewWait(words), frames};
+  throw Error("expected \"scene\", \"in view\", or one of == != < <= > >= between blanks");
 }
 
 ScriptCommand ReadScriptCommand(ScriptWords& words) {

@@ -47,8 +47,8 @@ const GameObject* FindNearest(const std::string& name, const Vector3& from, Func
   return nearest;
 }
 
-bool IsInSight(const GameObject& object, const Vector3& eye) {
-  const Vector3 way = MiddleOf(object) - eye;
+bool IsInSight(const GameObject& object, const Vector3& eye, const Vector3& point) {
+  const Vector3 way = point - eye;
   RaycastHit buffer[16];
   const auto hits =
       Physics::RaycastAll({eye, way}, buffer, Length(way), {kDefaultRaycastLayers, QueryTriggerInteraction::Ignore});
@@ -59,6 +59,29 @@ bool IsInSight(const GameObject& object, const Vector3& eye) {
 }
 
 }  // namespace
+
+std::string WhyNotInView(const std::string& name) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return "there is no main camera";
+  const Vector3 eye = camera->transform().Position();
+  const GameObject* object = FindNearest(name, eye, [](GameObject& each) { return each.ActiveInHierarchy(); });
+  if (!object) return fmt::format("there is no active object \"{}\"", name);
+
+  const Handle<Collider> collider = object->GetComponent<Collider>();
+  const Bounds bounds =
+      collider ? collider->GetBounds() : Bounds{object->transform().Position(), object->transform().Position()};
+  // A camera nearer than this is inside the head, as good as behind it.
+  constexpr float kNearest = 0.5f;
+  const Vector3 head = bounds.Center() + kUp * bounds.Extents().y * 0.8f;
+  const Vector3 onScreen = camera->WorldToScreenPoint(head);
+  if (onScreen.z < kNearest || onScreen.x < 0 || onScreen.y < 0 || onScreen.x > Screen::Width() ||
+      onScreen.y > Screen::Height()) {
+    return fmt::format("the head of \"{}\" is off the screen, at ({:.0f}, {:.0f}) and {:.2f} m in front", name,
+                       onScreen.x, onScreen.y, onScreen.z);
+  }
+  if (!IsInSight(*object, eye, head)) return fmt::format("something stands between the camera and \"{}\"", name);
+  return {};
+}
 
 std::string ScriptWalk::Steer() {
   const Handle<GameObject> player = FindWithTag("Player");
@@ -105,7 +128,8 @@ std::string ScriptAim::Steer() {
   const Vector3 eye = view.Position();
   const Handle<GameObject> player = FindWithTag("Player");
   const Vector3 pivot = player ? MiddleOf(*player) : eye;
-  const GameObject* target = FindNearest(name_, pivot, [&](GameObject& object) { return IsInSight(object, eye); });
+  const GameObject* target =
+      FindNearest(name_, pivot, [&](GameObject& object) { return IsInSight(object, eye, MiddleOf(object)); });
   if (!target) return fmt::format("no \"{}\" is in sight", name_);
 
   const Vector3 way = MiddleOf(*target) - eye;

@@ -28,6 +28,10 @@ private:
   bool touching_ = false;
 };
 
+/// What keeps an object's head out of the main camera's picture: empty when it is in view. Only colliders count as
+/// hiding it.
+std::string WhyNotInView(const std::string& name);
+
 /// Turns the main camera until the middle of the screen is on an object that nothing hides.
 class ScriptAim {
 public:

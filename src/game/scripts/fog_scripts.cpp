@@ -1,3 +1,4 @@
+#include "core/save/saveable.h"
 #include "engine/render/environment.h"
 
 namespace quorvel {
@@ -5,8 +6,18 @@ namespace {
 
 Color& Fog() { return RenderSettings::Current().fogColor; }
 
-/// Blends the fog from one colour to another in small steps.
-class FogBlender : public Component {
+/// Where a day stands: the colour it has reached, and how far it has blended towards the next.
+struct DayRecord {
+  int currentTime = 0;
+  float progress = 0;
+
+  static void Describe(TypeBuilder<DayRecord>& type) {
+    type.Field("currentTime", &DayRecord::currentTime).Field("progress", &DayRecord::progress);
+  }
+};
+
+/// Blends the fog from one colour to another in small steps. Only the day cycle is saved.
+class FogBlender : public Saveable<DayRecord> {
 public:
   float duration = 10;       ///< Seconds for one blend.
   float smoothness = 0.02f;  ///< Seconds between its steps.
@@ -17,6 +28,12 @@ public:
     type.Field("smoothness", &FogBlender::smoothness);
     type.Field("progress", &FogBlender::progress);
   }
+
+  bool IsSaved() const override { return false; }
+  std::string GetUniqueName() override { return "fog:" + GetID(); }
+  DayRecord GetSaveData() override { return {0, progress}; }
+  void ResetData() override {}
+  void OnLoad(const DayRecord&) override {}
 
 protected:
   FogBlender() = default;
@@ -55,14 +72,32 @@ public:
     if (currentTime < 0 || currentTime >= std::ssize(colorList)) {
       throw Error("there is no colour {} among its {}", currentTime, colorList.size());
     }
+    authoredTime_ = currentTime;
     Fog() = colorList[currentTime];
+    StartRoutine(CycleUpdater());
+    RegisterForSaving();
+  }
+
+  bool IsSaved() const override { return true; }
+  DayRecord GetSaveData() override { return {currentTime, progress}; }
+  void ResetData() override { OnLoad({authoredTime_, 0}); }
+
+  void OnLoad(const DayRecord& record) override {
+    if (record.currentTime < 0 || record.currentTime >= std::ssize(colorList)) return;
+    currentTime = record.currentTime;
+    progress = Clamp01(record.progress);
+    const int next = std::min(currentTime + 1, static_cast<int>(colorList.size()) - 1);
+    Fog() = Lerp(colorList[currentTime], colorList[next], progress);
+    StopAllRoutines();
     StartRoutine(CycleUpdater());
   }
 
 private:
   Routine CycleUpdater() {
+    // A day that was saved in the middle of a blend goes on with it.
+    bool waited = progress > 0;
     while (colorList.size() > 1) {
-      co_yield Seconds(cycleUpdateRate);
+      if (!std::exchange(waited, false)) co_yield Seconds(cycleUpdateRate);
       const int count = std::min(kColorsInADay, static_cast<int>(colorList.size()));
       if (count < 2) break;
       if (currentTime < 0 || currentTime >= count - 1) currentTime = 0;
@@ -71,6 +106,8 @@ private:
       co_yield kNextFrame;
     }
   }
+
+  int authoredTime_ = 0;
 };
 QUORVEL_REGISTER(DayCicleManager);
 

@@ -115,6 +115,22 @@ TEST_F(CameraTest, TheTemplateNeverEntersAWallHoweverFastItTurns) {
   }
 }
 
+TEST_F(CameraTest, TheTemplateKeepsTheHeadInThePictureWhereThereIsLittleRoom) {
+  // Under a roof it stays at the head's height rather than come in over it; against a wall it looks down at the head.
+  const struct {
+    Vector3 center, size;
+    float fartherThan;
+  } cases[] = {{{0, 2.3f, -2.5f}, {4, 0.6f, 3}, 1.2f}, {{0, 1.5f, -0.8f}, {4, 3, 0.2f}, 0}};
+  for (const auto& [center, size, fartherThan] : cases) {
+    LoadTemplate();
+    AddBox(center, size);
+    StepSeconds(1);
+    const Vector3 head{0, 1.55f, 0};
+    EXPECT_LT(View().Position().z, -fartherThan);
+    EXPECT_LT(Angle(View().Forward(), head - View().Position()), 25);
+  }
+}
+
 TEST_F(CameraTest, OnlyAFreeFingerOnTheRightHalfTurnsTheView) {
   Input::SetPlatform(Platform::Mobile);
   LoadTemplate(R"(, {"components": [{"$type": "Canvas"}], "children": [{"components": [

@@ -1,3 +1,4 @@
+#include "core/save/save_load_manager.h"
 #include "core/variables/variables_manager.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/camera.h"
@@ -168,6 +169,21 @@ TEST_F(ScriptsTest, TheDayWaitsBlendsAndWrapsAtTheEndOfItsList) {
     StepSeconds(seconds);
     EXPECT_TRUE(Near({Fog().r, Fog().g, Fog().b}, {color.r, color.g, color.b}, 0.03f));
   }
+}
+
+TEST_F(ScriptsTest, ALoadedDayGoesOnFromTheHourItWasSavedAt) {
+  LoadScene(R"({"name": "Sky", "components": [{"$type": "DayCicleManager", "cycleUpdateRate": 5,
+                                "colorList": [[0, 0, 0, 1], [1, 0, 0, 1], [1, 1, 0, 1]]}]})");
+  StepSeconds(25);  // Red, and halfway on to yellow.
+  SaveLoadManager::Instance()->Save(0);
+  StepSeconds(6);
+  ASSERT_TRUE(Near({Fog().r, Fog().g, Fog().b}, {1, 1, 0}, 0.03f));
+
+  SaveLoadManager::Instance()->Load(0);
+  Step(2);
+  EXPECT_TRUE(Near({Fog().r, Fog().g, Fog().b}, {1, 0.5f, 0}, 0.05f));
+  StepSeconds(6);
+  EXPECT_TRUE(Near({Fog().r, Fog().g, Fog().b}, {1, 1, 0}, 0.03f));
 }
 
 TEST_F(ScriptsTest, ZoneFogEndsOnTheColourLastAskedFor) {

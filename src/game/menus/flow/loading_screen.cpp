@@ -75,6 +75,11 @@ public:
 
   void Update() override {
     if (tapInput && Input::AnyKeyDown()) loadScene();
+    // A scene read in a frame or two would show a bar that is full before the screen has faded in.
+    if (showLoadingBar && loadingBar && shownPercent_ < wantedPercent_) {
+      shownPercent_ = std::min<float>(shownPercent_ + kFillPerSecond * Time::RealDelta(), wantedPercent_);
+      loadingBar->SetValue(shownPercent_);
+    }
   }
 
   void loadScene() {
@@ -83,8 +88,12 @@ public:
     Fader::Cover(*this, FindObject(Fader::kObjectName));
   }
 
+  /// The bar rises to it, no faster than `kFillPerSecond`.
   void fillLoadingBar(int percent) {
-    TryStep(*this, [&] { loadingBar->SetValue(percent); });
+    wantedPercent_ = percent;
+    if (percent > shownPercent_) return;
+    shownPercent_ = static_cast<float>(percent);
+    TryStep(*this, [&] { loadingBar->SetValue(shownPercent_); });
   }
 
   void enableContinueText() {
@@ -95,6 +104,7 @@ public:
 
 private:
   static constexpr float kPictureFadeLead = 0.5f;  ///< Seconds by which the fade precedes the next picture.
+  static constexpr float kFillPerSecond = 125;     ///< Percent.
 
   void RetrieveSceneToLoad() {
     sceneToLoad = SettingsStore().GetString(kSceneToLoadKey);
@@ -169,6 +179,7 @@ private:
     isRead_ = true;
     if (!showLoadingBar) co_return;
     fillLoadingBar(100);
+    co_yield Until([this] { return shownPercent_ >= 100 || !loadingBar; });
     showContinueText ? enableContinueText() : loadScene();
   }
 
@@ -183,6 +194,8 @@ private:
   bool tapInput = false;
   bool isRead_ = false;
   bool switching_ = false;
+  int wantedPercent_ = 0;
+  float shownPercent_ = 0;
   int nextPicture_ = 0;
   int lastRandomPicture_ = 0;
   RoutineHandle pictureFade_;

@@ -31,6 +31,7 @@ void UIController::Describe(TypeBuilder<UIController>& type) {
       .Field("onUnpause", &Self::onUnpause)
       .Field("usingExternalController", &Self::usingExternalController)
       .Field("openPMenu", &Self::openPMenu)
+      .Field("mainPanel", &Self::mainPanel)
       .Reading("isOpen", &Self::isOpen)
       .Operation("openPauseMenu", &Self::openPauseMenu)
       .Operation("closePauseMenu", &Self::closePauseMenu)
@@ -52,7 +53,7 @@ void UIController::Update() {
   if (IsSaveMenuOpen() || !openPMenu || (controls && controls->rebinding)) return;
   if (!isOpen && Input::GetKeyDown(KeyCode::Escape)) {
     openPauseMenu();
-  } else if (isOpen && Input::GetDeviceKeyDown(KeyCode::Escape)) {
+  } else if (isOpen && Input::GetDeviceKeyDown(KeyCode::Escape) && (!mainPanel || mainPanel->ActiveInHierarchy())) {
     closePauseMenu();
   }
 }

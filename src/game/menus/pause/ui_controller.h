@@ -19,6 +19,8 @@ public:
   std::vector<Handle<LoadSlotIdentifier>> loadSlots;
   bool usingExternalController = false;  ///< Something else owns the cursor, the time scale and the Escape key.
   bool openPMenu = true;                 ///< Whether Escape opens it.
+  /// When set, Escape closes the menu only while this shows: in a panel above it Escape is the panel's, to go back.
+  Handle<GameObject> mainPanel;
 
   static void Describe(TypeBuilder<UIController>& type);
 
