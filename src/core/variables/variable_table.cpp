@@ -6,9 +6,8 @@ namespace {
 /// Loaded numbers, vectors and the like always count as new, so that their readers refresh.
 bool HoldSameReference(const Variable& a, const Variable& b) {
   if (a.type != b.type) return false;
-  // A save from before texts could be none holds "" for none.
-  const auto blank = [](const Variable& text) { return text.varStr.value.value_or("").empty(); };
-  if (a.type == DataType::String) return blank(a) && blank(b);
+  // None and "" stay apart, so that a load gives back whichever was saved.
+  if (a.type == DataType::String) return a.varStr.value == b.varStr.value && a.varStr.value.value_or("").empty();
   return (a.type == DataType::Texture2D || a.type == DataType::Sprite) && a.Get() == b.Get();
 }
 

@@ -52,12 +52,17 @@ TEST_F(Stores, ATextWithoutAValueHasNoneUntilGivenOne) {
       ToRecordText(GlobalVariablesManager::Instance()->GetSaveData()),
       testing::StartsWith(R"({"variables":[{"name":"note","save":true,"type":1,"tags":0,"varStr":{"value":null},)"));
 
-  // Saves from before kept "" for none.
-  const std::string old = R"({"variables":[{"name":"note","type":1,"varStr":{"value":""}}]})";
-  GlobalVariablesManager::Instance()->OnLoad(FromRecordText<VariablesContainer>(old));
-  EXPECT_FALSE(Global("note").HasValue());
-  GlobalVariablesManager::Instance()->OnLoad(
-      FromRecordText<VariablesContainer>(R"({"variables":[{"name":"note","type":1,"varStr":{"value":"kept"}}]})"));
+  // A load gives back "" and none as they were saved, whichever the variable holds; saves from before texts could be
+  // none hold "", which is what their texts read as then.
+  const auto load = [](std::string_view name, std::string_view value) {
+    GlobalVariablesManager::Instance()->OnLoad(FromRecordText<VariablesContainer>(
+        fmt::format(R"({{"variables":[{{"name":"{}","type":1,"varStr":{{"value":{}}}}}]}})", name, value)));
+  };
+  load("note", R"("")");
+  EXPECT_EQ(Global("note"), "");
+  load("blank", "null");
+  EXPECT_FALSE(Global("blank").HasValue());
+  load("note", R"("kept")");
   EXPECT_EQ(Global("note"), "kept");
 }
 
