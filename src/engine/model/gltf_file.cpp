@@ -21,24 +21,6 @@ T Load(const void* bytes) {
   return value;
 }
 
-/// tinygltf recurses as deep as the text nests.
-void CheckNesting(std::string_view text) {
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char letter = text[i];
-    if (letter == '"') {
-      inString = !inString;
-    } else if (inString) {
-      if (letter == '\\') ++i;
-    } else if (letter == '[' || letter == '{') {
-      if (++depth > Json::kMaxDepth) throw Error("it is nested too deeply");
-    } else if (letter == ']' || letter == '}') {
-      --depth;
-    }
-  }
-}
-
 /// The JSON chunk. tinygltf forgets the second chunk's header when it checks that chunk's length.
 std::string_view CheckChunks(std::string_view bytes) {
   if (bytes.size() < kBinaryJsonStart) throw Error("it is cut short");
@@ -129,7 +111,8 @@ struct GltfFile::Run {
 GltfFile::GltfFile(const std::string& path, std::string_view bytes) {
   if (bytes.size() > kMaxFileSize) throw Error("it is too large");
   const bool binary = bytes.starts_with("glTF");
-  CheckNesting(binary ? CheckChunks(bytes) : bytes);
+  // tinygltf recurses as deep as the text nests.
+  Json::CheckNesting(binary ? CheckChunks(bytes) : bytes);
 
   std::filesystem::path folder = std::filesystem::path(path).parent_path();
   tinygltf::TinyGLTF parser;

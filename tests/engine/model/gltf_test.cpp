@@ -119,7 +119,7 @@ TEST_F(GltfTest, MalformedFilesAreRefusedByName) {
       {R"("byteOffset": 36)", R"("byteOffset": 12)", "not in order"},
       {"[0, 1, 0]", "[0, 1e300, 0]", "not finite"},
       {"[[0, 0], [1, 4]]", "[[0]]", "extras.curves.Wind[0]"},
-      {R"("loop": true)", R"("loop": )" + deep, "too deeply"},
+      {R"("loop": true)", R"("loop": )" + deep, "line 10, column 220: values nest more than 200 deep"},
       {"Flag.bin", "../Secret.bin", "not a sound glTF"},
       {R"(0, 1]}}],)", R"(0, 1], "baseColorTexture": {"index": 0}}}], "textures": [{"source": 0}],
          "images": [{"bufferView": 0, "mimeType": "image/png"}],)",
