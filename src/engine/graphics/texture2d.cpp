@@ -86,6 +86,17 @@ std::string_view FindDamage(std::span<const uint8_t> bytes) {
   return "the picture is damaged or cut short";
 }
 
+/// What the start of a file that is neither PNG nor JPEG shows it to be, if it is a picture.
+std::string_view KindOfPicture(std::string_view start) {
+  if (start.starts_with("RIFF") && start.substr(8, 4) == "WEBP") return "a WebP picture";
+  if (start.starts_with("\xabKTX 20\xbb")) return "a KTX2 picture";
+  if (start.starts_with("\xabKTX 11\xbb")) return "a KTX picture";
+  if (start.starts_with("DDS ")) return "a DDS picture";
+  if (start.starts_with("GIF8")) return "a GIF picture";
+  if (start.starts_with("BM")) return "a BMP picture";
+  return {};
+}
+
 }  // namespace
 
 bool Texture2D::Decode(std::span<const uint8_t> bytes, std::string& error) {
@@ -93,7 +104,8 @@ bool Texture2D::Decode(std::span<const uint8_t> bytes, std::string& error) {
   const std::string_view start(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const bool isPng = start.starts_with("\x89PNG");
   if (bytes.size() > INT_MAX || !(isPng || start.starts_with("\xff\xd8"))) {
-    error = "not a PNG or JPEG picture";
+    const std::string_view kind = KindOfPicture(start);
+    error = kind.empty() ? "not a PNG or JPEG picture" : fmt::format("{}; only PNG and JPEG pictures are read", kind);
     return false;
   }
 

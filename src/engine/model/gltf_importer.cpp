@@ -67,6 +67,7 @@ public:
       const tinygltf::Animation& source = file_->animations[i];
       ReadClip(file_, source, nodes_, skeleton, resource_.AddAsset<AnimationClip>(NameOr(source.name, "Clip", i)));
     }
+    for (const std::string& warning : file_.Warnings()) LogWarning("{}: {}", resource_.fileName, warning);
   }
 
 private:

@@ -14,10 +14,15 @@ public:
   PrimitiveReader(const GltfFile& file, const tinygltf::Primitive& source, Mesh& mesh)
       : file_(file), source_(source), mesh_(mesh), first_(mesh.vertices.size()) {}
 
-  /// False when it has nothing to draw.
-  bool Read() {
+  /// Why it draws nothing, or empty when it has been read.
+  std::string Read() {
     const int* positions = Find(source_.attributes, "POSITION");
-    if (!positions || source_.mode < TINYGLTF_MODE_TRIANGLES || source_.mode > TINYGLTF_MODE_TRIANGLE_FAN) return false;
+    if (!positions) return "has no positions";
+    if (source_.mode < TINYGLTF_MODE_TRIANGLES || source_.mode > TINYGLTF_MODE_TRIANGLE_FAN) {
+      constexpr const char* kModes[] = {"points", "lines", "line loops", "line strips"};
+      const bool known = source_.mode >= TINYGLTF_MODE_POINTS && source_.mode < TINYGLTF_MODE_TRIANGLES;
+      return fmt::format("draws {}, which are not drawn here", known ? kModes[source_.mode] : "in no known mode");
+    }
     const std::vector<Vector3> vertices = file_.ReadVectors(*positions);
     count_ = vertices.size();
     mesh_.vertices.insert(mesh_.vertices.end(), vertices.begin(), vertices.end());
@@ -35,7 +40,7 @@ public:
     }
     if (!mesh_.bindPoses.empty()) ReadBoneWeights();
     ReadBlendShapes();
-    return true;
+    return {};
   }
 
 private:
@@ -157,8 +162,13 @@ std::string ShapeName(const tinygltf::Mesh& source, int index) {
 std::vector<int> ReadMesh(const GltfFile& file, const tinygltf::Mesh& source, const tinygltf::Skin* skin, Mesh& mesh) {
   if (skin) mesh.bindPoses = ReadBindPoses(file, *skin);
   std::vector<int> materials;
-  for (const tinygltf::Primitive& primitive : source.primitives) {
-    if (PrimitiveReader(file, primitive, mesh).Read()) materials.push_back(primitive.material);
+  for (size_t i = 0; i < source.primitives.size(); ++i) {
+    const tinygltf::Primitive& primitive = source.primitives[i];
+    if (const std::string left = PrimitiveReader(file, primitive, mesh).Read(); !left.empty()) {
+      file.Warn(fmt::format("mesh \"{}\": primitive {} {}", mesh.name, i, left));
+    } else {
+      materials.push_back(primitive.material);
+    }
   }
 
   const size_t count = mesh.vertices.size();

@@ -39,7 +39,8 @@ TEST_F(GraphicsAssets, ADamagedPictureIsAnErrorThatNamesIt) {
   const struct {
     std::string bytes, problem;
   } cases[] = {{"", "not a PNG"},
-               {"GIF89a", "not a PNG"},
+               {"GIF89a", "a GIF picture; only PNG and JPEG"},
+               {std::string("RIFF\0\0\0\0WEBPVP8 ", 16), "a WebP picture"},
                {sound.substr(0, 20), "cut short"},
                {sound.substr(0, 50), "cut short"},
                {huge, "8192 pixels"},

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/playable.h"
 #include "engine/math/random.h"
@@ -124,6 +126,18 @@ TEST_F(GltfTest, MalformedFilesAreRefusedByName) {
       {R"(0, 1]}}],)", R"(0, 1], "baseColorTexture": {"index": 0}}}], "textures": [{"source": 0}],
          "images": [{"bufferView": 0, "mimeType": "image/png"}],)",
        "image 0"},
+      {R"("version": "2.0")", R"("version": "1.0")", "it is glTF 1.0; only glTF 2.0 is read"},
+      {R"("version": "2.0")", R"("version": "2.0", "minVersion": "2.1")", "it is glTF 2.1"},
+      {R"("scene": 0,)", R"("scene": 0, "extensionsRequired": ["KHR_draco_mesh_compression"],)",
+       "it needs the extension KHR_draco_mesh_compression"},
+      {R"(0, 1]}}],)", R"(0, 1], "baseColorTexture": {"index": 0}}}],
+         "textures": [{"extensions": {"EXT_texture_webp": {"source": 0}}}], "images": [{"uri": "Flag.webp"}],)",
+       "texture 0 needs the extension EXT_texture_webp"},
+      {R"(0, 1]}}],)",
+       R"(0, 1], "baseColorTexture": {"index": 0}}}], "textures": [{"source": 0}],
+         "images": [{"uri": "data:image/webp;base64,)" +
+           std::string(100'000, 'A') + R"("}],)",
+       R"(image 0 is embedded as "image/webp"; only PNG and JPEG pictures are read)"},
   };
   int number = 0;
   for (const auto& [from, to, problem] : cases) {
@@ -133,6 +147,45 @@ TEST_F(GltfTest, MalformedFilesAreRefusedByName) {
     EXPECT_FALSE(Resources::Load<GameObject>("Models/" + name));
     const std::string line = TakeProblems().at(0);
     EXPECT_TRUE(line.find(name + ".gltf") != line.npos && line.find(problem) != line.npos) << line;
+    EXPECT_LT(line.size(), 300u) << line;
+  }
+
+  // A compressed mesh keeps its numbers in the extension, and its accessors have none of their own.
+  std::string compressed(kFlag);
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{R"("accessors": [{"bufferView": 0, )", R"("accessors": [{)"},
+        {R"("attributes": {"POSITION": 0})",
+         R"("attributes": {"POSITION": 0}, "extensions": {"KHR_draco_mesh_compression": {}})"}}) {
+    compressed.replace(compressed.find(from), from.size(), to);
+  }
+  WriteFile("Models/Compressed.gltf", compressed);
+  EXPECT_FALSE(Resources::Load<GameObject>("Models/Compressed"));
+  ExpectProblem("Compressed.gltf: it needs the extension KHR_draco_mesh_compression, which is not read here");
+}
+
+TEST_F(GltfTest, WhatIsLeftOutIsAWarningThatNamesTheFileAndThePart) {
+  const struct {
+    std::string from, to, warning;
+  } cases[] = {
+      {R"("material": 0)", R"("material": 0, "mode": 0)", R"(mesh "Flag": primitive 0 draws points, which are not)"},
+      {R"("material": 0)", R"("material": 0, "mode": 3)", R"(mesh "Flag": primitive 0 draws line strips)"},
+      {R"("primitives": [{"attributes": {"POSITION": 0}, "material": 0}])", R"("primitives": {"POSITION": 0})",
+       R"(mesh "Flag": primitives should be an array, and it draws nothing)"},
+      {R"("material": 0)", R"("material": "Red")", R"(mesh "Flag": material should be a number)"},
+      {R"("pbrMetallicRoughness": {"baseColorFactor": [0.214, 0, 0, 1]})", R"("pbrMetallicRoughness": [0.214])",
+       R"(material "Red": pbrMetallicRoughness should be an object, and its picture is lost)"},
+      {R"("scene": 0,)", R"("scene": 0, "extensionsUsed": ["KHR_texture_transform"],)",
+       "the extension KHR_texture_transform is not read"},
+  };
+  int number = 0;
+  for (const auto& [from, to, warning] : cases) {
+    SCOPED_TRACE(warning);
+    const std::string name = fmt::format("Odd{}", ++number);
+    WriteFlag(name, from, to);
+    EXPECT_TRUE(Resources::Load<GameObject>("Models/" + name));
+    const std::vector<std::string> lines = TakeProblems();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], testing::HasSubstr(fmt::format("warning: Models/{}.gltf: {}", name, warning)));
   }
 }
 
