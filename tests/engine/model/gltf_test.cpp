@@ -92,6 +92,29 @@ TEST_F(GltfTest, AModelIsAMirroredTemplateWhosePartsHaveIds) {
   EXPECT_EQ(Resources::Load<AnimationClip>("Models/Flag#Wave")->events.at(0).call, "Flap");
 }
 
+TEST_F(GltfTest, APathMeansTheFileOfTheKindThatTheFieldWants) {
+  WriteFlag("Flag");
+  const Handle<Texture2D> picture = CreateAsset<Texture2D>();
+  picture->Resize(8, 4);
+  WriteFile("Models/Flag.png", picture->EncodePng());
+  LoadScene(R"({"name": "Banner", "template": "Models/Flag", "children": [{"name": "Patch", "components": [
+    {"$type": "MeshRenderer", "mesh": "Models/Flag#Flag", "materials": [{"mainTexture": "Models/Flag"}]}]}]})");
+  EXPECT_TRUE(Find<MeshRenderer>("Banner/Pole/Flag").mesh);
+  EXPECT_EQ(Find<MeshRenderer>("Patch").materials.at(0)->mainTexture->Width(), 8);
+
+  // Only files of the same kind in one folder are in each other's way.
+  WriteFlag("Twin");
+  WriteFile("Models/Twin.glb", Resources::ReadBytes(kTestModels + "/BoxTextured-glTF-Binary/BoxTextured.glb"));
+  EXPECT_FALSE(Resources::Load<GameObject>("Models/Twin"));
+  ExpectProblem(R"(two files could be "Models/Twin": Models/Twin.glb and Models/Twin.gltf)");
+  Resources::SetFolders({Folder() + "/content", kTestModels});
+  EXPECT_TRUE(Resources::Load<GameObject>("simple_skin/simple_skin"));
+  WriteFile("simple_skin/simple_skin.glb", "a model of the author's own, which comes first");
+  Resources::SetFolders({Folder() + "/content", kTestModels});
+  EXPECT_FALSE(Resources::Load<GameObject>("simple_skin/simple_skin"));
+  ExpectProblem("simple_skin/simple_skin.glb");
+}
+
 TEST_F(GltfTest, StepKeysHoldTheirValue) {
   WriteFlag("Flag", "LINEAR", "STEP");
   Play("Models/Flag", "Wave");
