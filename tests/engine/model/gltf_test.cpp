@@ -161,6 +161,9 @@ TEST_F(GltfTest, MalformedFilesAreRefusedByName) {
          "images": [{"uri": "data:image/webp;base64,)" +
            std::string(100'000, 'A') + R"("}],)",
        R"(image 0 is embedded as "image/webp"; only PNG and JPEG pictures are read)"},
+      {R"(0, 1]}}],)", R"(0, 1], "baseColorTexture": {"index": 0}}}], "textures": [{"source": 0}],
+         "images": [{"bufferView": 0, "mimeType": "image/ktx2"}],)",
+       R"(image 0 is embedded as "image/ktx2")"},
   };
   int number = 0;
   for (const auto& [from, to, problem] : cases) {
