@@ -4,8 +4,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/base/function_ref.h"
 #include "engine/base/json.h"
+#include "engine/model/gltf_text_check.h"
 
 namespace quorvel {
 namespace {
@@ -21,126 +21,6 @@ T Load(const void* bytes) {
   std::memcpy(&value, bytes, sizeof value);
   return value;
 }
-
-/// The extensions that the importer reads; a file may use any other, but not need it.
-constexpr std::string_view kReadExtensions[] = {"KHR_materials_unlit", "KHR_materials_emissive_strength"};
-
-bool IsRead(std::string_view extension) {
-  return std::find(std::begin(kReadExtensions), std::end(kReadExtensions), extension) != std::end(kReadExtensions);
-}
-
-/// What tinygltf does not say: which glTF the file is, which extensions it uses, and members of the wrong kind, which
-/// tinygltf passes over as if they were not there.
-class TextCheck {
-public:
-  explicit TextCheck(std::string_view text) {
-    // Some writers pad the binary file's text with zero bytes in place of spaces.
-    while (text.ends_with('\0')) text.remove_suffix(1);
-    json_ = Json::Parse(text);
-  }
-
-  /// Throws for another version of glTF.
-  void RequireVersion2() const {
-    const Json* asset = json_.Find("asset");
-    const Json* version = asset ? asset->Find("version") : nullptr;
-    const Json* least = asset ? asset->Find("minVersion") : nullptr;
-    if (!version || !version->IsString()) throw Error("it gives no glTF version; only glTF 2.0 is read");
-    const std::string& text = version->AsString();
-    if (!text.starts_with("2.") || (least && least->IsString() && least->AsString() != "2.0")) {
-      throw Error("it is glTF {}; only glTF 2.0 is read", least && least->IsString() ? least->AsString() : text);
-    }
-  }
-
-  /// Each extension that the file names and the importer does not read, those that it needs first.
-  std::vector<std::string> UnreadExtensions() const {
-    std::vector<std::string> unread;
-    const auto add = [&](std::string_view name) {
-      if (!IsRead(name) && std::find(unread.begin(), unread.end(), name) == unread.end()) unread.emplace_back(name);
-    };
-    for (const char* list : {"extensionsRequired", "extensionsUsed"}) {
-      if (const Json* names = json_.Find(list); names && names->IsArray()) {
-        for (const Json& name : names->Items()) {
-          if (name.IsString()) add(name.AsString());
-        }
-      }
-    }
-    AddExtensionsBelow(json_, add);
-    return unread;
-  }
-
-  /// Whether the file cannot be read without the extension: it lists it as needed, or the extension holds the
-  /// numbers of what it extends, as compression does, whether the file says so or not.
-  bool Needs(std::string_view extension) const {
-    for (const std::string_view holder : {"KHR_draco_mesh_compression", "EXT_meshopt_compression"}) {
-      if (extension == holder) return true;
-    }
-    const Json* names = json_.Find("extensionsRequired");
-    if (!names || !names->IsArray()) return false;
-    const auto isIt = [&](const Json& name) { return name.IsString() && name.AsString() == extension; };
-    return std::any_of(names->Items().begin(), names->Items().end(), isIt);
-  }
-
-  /// Members whose kind is wrong, where that leaves a mesh undrawn or a material without its picture.
-  std::vector<std::string> Mistakes() const {
-    std::vector<std::string> mistakes;
-    // Named as the importer names them.
-    const auto each = [&](const char* list, std::string_view kind,
-                          FunctionRef<void(const Json&, const std::string& owner)> check) {
-      const Json* items = json_.Find(list);
-      if (!items || !items->IsArray()) return;
-      for (size_t i = 0; i < items->Items().size(); ++i) {
-        const Json& item = items->Items()[i];
-        const Json* name = item.IsObject() ? item.Find("name") : nullptr;
-        const bool named = name && name->IsString() && !name->AsString().empty();
-        check(item, fmt::format("{} \"{}\"", Lowered(kind), named ? name->AsString() : fmt::format("{}{}", kind, i)));
-      }
-    };
-    const auto expect = [&](const Json& parent, const char* member, Json::Kind kind, std::string_view kindName,
-                            const std::string& owner, std::string_view loss) {
-      const Json* value = parent.IsObject() ? parent.Find(member) : nullptr;
-      if (!value || value->GetKind() == kind) return value;
-      mistakes.push_back(fmt::format("{}: {} should be {}, and {}", owner, member, kindName, loss));
-      return static_cast<const Json*>(nullptr);
-    };
-    each("meshes", "Mesh", [&](const Json& mesh, const std::string& owner) {
-      const Json* primitives = expect(mesh, "primitives", Json::Kind::Array, "an array", owner, "it draws nothing");
-      for (const Json& primitive : primitives ? primitives->Items() : std::vector<Json>()) {
-        expect(primitive, "attributes", Json::Kind::Object, "an object", owner, "a primitive draws nothing");
-        for (const char* number : {"indices", "mode", "material"}) {
-          expect(primitive, number, Json::Kind::Number, "a number", owner, "a primitive is read without it");
-        }
-      }
-    });
-    each("materials", "Material", [&](const Json& material, const std::string& owner) {
-      const std::string_view loss = "its picture is lost";
-      const Json* surface = expect(material, "pbrMetallicRoughness", Json::Kind::Object, "an object", owner, loss);
-      const Json* picture =
-          surface ? expect(*surface, "baseColorTexture", Json::Kind::Object, "an object", owner, loss) : nullptr;
-      if (picture) expect(*picture, "index", Json::Kind::Number, "a number", owner, loss);
-    });
-    return mistakes;
-  }
-
-private:
-  static std::string Lowered(std::string_view kind) {
-    std::string lowered(kind);
-    lowered[0] = static_cast<char>(std::tolower(lowered[0]));
-    return lowered;
-  }
-
-  template <class Add>
-  static void AddExtensionsBelow(const Json& value, const Add& add) {
-    if (!value.IsObject() && !value.IsArray()) return;
-    for (const Json& child : value.IsObject() ? value.Members() : value.Items()) {
-      if (value.IsObject() && child.Key() == "extensions" && child.IsObject()) {
-        for (const Json& extension : child.Members()) add(extension.Key());
-      }
-      AddExtensionsBelow(child, add);
-    }
-  }
-
-  Json json_;
-};
 
 /// The JSON chunk. tinygltf forgets the second chunk's header when it checks that chunk's length.
 std::string_view CheckChunks(std::string_view bytes) {
@@ -238,7 +118,7 @@ GltfFile::GltfFile(const std::string& path, std::string_view bytes) {
   const std::string_view text = binary ? CheckChunks(bytes) : bytes;
   // tinygltf recurses as deep as the text nests.
   Json::CheckNesting(text);
-  const TextCheck check(text);
+  const GltfTextCheck check(text);
   check.RequireVersion2();
   const std::vector<std::string> unread = check.UnreadExtensions();
   for (const std::string& extension : unread) {
