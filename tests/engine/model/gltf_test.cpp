@@ -41,8 +41,14 @@ protected:
   }
 
   void WriteFlag(const std::string& name, std::string_view from = "", std::string_view to = "") {
+    WriteFlag(name, {{std::string(from), std::string(to)}});
+  }
+
+  /// With each of the texts changed in turn.
+  void WriteFlag(const std::string& name, const std::vector<std::pair<std::string, std::string>>& changes) {
     std::string text(kFlag);
-    WriteFile("Models/" + name + ".gltf", text.replace(text.find(from), from.size(), to));
+    for (const auto& [from, to] : changes) text.replace(text.find(from), from.size(), to);
+    WriteFile("Models/" + name + ".gltf", text);
   }
 
   /// A copy of the model that plays one of its clips.
@@ -177,14 +183,9 @@ TEST_F(GltfTest, MalformedFilesAreRefusedByName) {
   }
 
   // A compressed mesh keeps its numbers in the extension, and its accessors have none of their own.
-  std::string compressed(kFlag);
-  for (const auto& [from, to] :
-       {std::pair<std::string, std::string>{R"("accessors": [{"bufferView": 0, )", R"("accessors": [{)"},
-        {R"("attributes": {"POSITION": 0})",
-         R"("attributes": {"POSITION": 0}, "extensions": {"KHR_draco_mesh_compression": {}})"}}) {
-    compressed.replace(compressed.find(from), from.size(), to);
-  }
-  WriteFile("Models/Compressed.gltf", compressed);
+  WriteFlag("Compressed", {{R"("accessors": [{"bufferView": 0, )", R"("accessors": [{)"},
+                           {R"("attributes": {"POSITION": 0})",
+                            R"("attributes": {"POSITION": 0}, "extensions": {"KHR_draco_mesh_compression": {}})"}});
   EXPECT_FALSE(Resources::Load<GameObject>("Models/Compressed"));
   ExpectProblem("Compressed.gltf: it needs the extension KHR_draco_mesh_compression, which is not read here");
 }
@@ -202,12 +203,16 @@ TEST_F(GltfTest, WhatIsLeftOutIsAWarningThatNamesTheFileAndThePart) {
        R"(material "Red": pbrMetallicRoughness should be an object, and its picture is lost)"},
       {R"("scene": 0,)", R"("scene": 0, "extensionsUsed": ["KHR_texture_transform"],)",
        "the extension KHR_texture_transform is not read"},
+      {R"("POSITION": 0})", R"("POSITION": 0, "TEXCOORD_0": 4})",
+       R"(mesh "Flag": primitive 0 has TEXCOORD_0 of the wrong type: accessor 4 should hold floats or normalized)"},
   };
   int number = 0;
   for (const auto& [from, to, warning] : cases) {
     SCOPED_TRACE(warning);
     const std::string name = fmt::format("Odd{}", ++number);
-    WriteFlag(name, from, to);
+    // With a fifth accessor, of whole numbers that are not normalized.
+    WriteFlag(name, {{from, to}, {R"("type": "VEC4"})", R"("type": "VEC4"},
+      {"bufferView": 0, "componentType": 5123, "count": 3, "type": "VEC2"})"}});
     EXPECT_TRUE(Resources::Load<GameObject>("Models/" + name));
     const std::vector<std::string> lines = TakeProblems();
     ASSERT_EQ(lines.size(), 1u);
