@@ -175,8 +175,8 @@ TEST_F(LoaderTest, EachMistakeIsOneLocatedLineAndChangesNothing) {
       {"\n{\"name\": \"\xff\"}", "line 2, column 11"},
       {std::string(100'000, '['), "line 1, column 212: values nest more than 200 deep"},
       // The scene is whole where a zero byte or other text follows it, and the file is not.
-      {std::string("{\"name\": \"Cut\"}]}\0{\"objects\": [", 35), "line 1, column 31: a zero byte"},
-      {std::string("\n{\"name\": \"x\0y\"}", 17), "line 2, column 12: a zero byte"},
+      {R"({"name": "Cut"}]})" + std::string(1, '\0') + R"({"objects": [)", "line 1, column 31: a zero byte"},
+      {"\n{\"name\": \"x" + std::string(1, '\0') + "y\"}", "line 2, column 12: a zero byte"},
       {R"({}]} {"objects": [)", "line 1, column 19: unexpected"},
       {R"({"na\u0000me": 1})", R"(no field "na\x00me")"},
   };
