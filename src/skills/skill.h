@@ -60,6 +60,8 @@ struct SkillReference {
     });
   }
 
+  static std::string RecordName() { return Coding<Handle<Named>>::Name() + " reference"; }
+
   int Uuid() const { return skill ? skill->uuid : -1; }
   std::string ToString() const { return skill ? skill->skillName.content : "(none)"; }
 };

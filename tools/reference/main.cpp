@@ -14,7 +14,8 @@ constexpr const char* kIntroduction = R"(# Reference
 
 Every component and data asset, with its fields, their defaults and the operations that scene events may call. It is
 generated from the code by `scripts/reference`; [authoring.md](authoring.md) tells how values are written. A record's
-default shows only what differs from [that record's own](#records).
+default shows only what differs from [that record's own](#records). A `number value` (or one of another kind) is the
+constant itself or a variable reference; a `number slot` is the value of a `Variable` of that kind.
 )";
 
 /// The records that fields have been seen to use, by name.

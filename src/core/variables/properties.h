@@ -20,6 +20,7 @@ struct BaseProperty : VariableLocators {
   BaseProperty(const char* constant) requires std::is_same_v<T, std::string> : value(constant) {}
 
   static void Describe(TypeBuilder<BaseProperty>& type);
+  static std::string RecordName() { return Coding<T>::Name() + " value"; }
 
   T GetValue(Handle<GameObject> invoker) const { return optionIndex == OPTION::Value ? value : ReadVariable(invoker); }
 

@@ -14,6 +14,7 @@ struct VariableGeneric {
   T value{};
 
   static void Describe(TypeBuilder<VariableGeneric>& type) { type.Field("value", &VariableGeneric::value); }
+  static std::string RecordName() { return Coding<T>::Name() + " slot"; }
 };
 
 /// A named value. Only the slot that `type` names counts; the others keep what they hold.

@@ -91,6 +91,17 @@ int Rig::Bind(AnimationClip& clip) {
     bound.bones.push_back(
         BindBone(track.humanBone ? skeleton_[*track.humanBone].transform : skeleton_.Find(track.node)));
   }
+  if (!clip.bones.empty() && std::ranges::count(bound.bones, -1) == std::ssize(bound.bones) && !warnedOfBones_) {
+    // Most often a skeleton from elsewhere, whose names mean nothing to the game's clips.
+    warnedOfBones_ = true;
+    const BoneTrack& first = clip.bones.front();
+    first.humanBone
+        ? LogWarning(*model_,
+                     "the clip \"{}\" moves none of its bones: a humanoid's clip needs bones named as "
+                     "HumanBodyBones are (Hips, Spine, Head...), or an avatar on the Animator that maps them",
+                     clip.name)
+        : LogWarning(*model_, "the clip \"{}\" moves none of its bones: it has no \"{}\"", clip.name, first.node);
+  }
   for (const auto& [name, keys] : clip.curves) bound.curves.push_back(BindCurve(name));
   for (const FieldTrack& track : clip.tracks.all) bound.fields.push_back(BindField(clip, track));
   for (const BlendShapeTrack& track : clip.blendShapes) {

@@ -69,6 +69,7 @@ private:
   std::vector<FieldSlot> fields_;
   std::vector<BoundClip> clips_;
   std::vector<BoundMask> masks_;
+  bool warnedOfBones_ = false;
 };
 
 /// A pose on loan from a stack that all animators share, which keeps it warm and its memory allocated.

@@ -1,6 +1,7 @@
 #include "engine/application/application.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -51,6 +52,15 @@ private:
   Clock::time_point frameStart_ = Clock::now();
 };
 
+/// The graphics driver keeps the shaders that it compiles under the user's home unless told otherwise, and reads where
+/// once, when it loads. A place that the user chose stands.
+void KeepDriverCacheIn(const std::string& dataFolder) {
+  const std::string cache = dataFolder + "/shader-cache";
+  for (const char* variable : {"MESA_SHADER_CACHE_DIR", "__GL_SHADER_DISK_CACHE_PATH"}) {
+    setenv(variable, cache.c_str(), 0);
+  }
+}
+
 void OpenDevices(const LaunchOptions& options) {
   Input::SetPlatform(options.platform);
   const Resolution size = options.size.value_or(Screen::kDefaultResolution);
@@ -73,8 +83,9 @@ bool Play(const LaunchOptions& options) {
   if (options.scriptFile) script = Script::Load(*options.scriptFile);
 
   Run run(options.seed.value_or(options.IsFixed() ? 0 : std::random_device()()));
-  OpenDevices(options);
   DataFolder::Open(options.dataFolder);
+  KeepDriverCacheIn(DataFolder::Path());
+  OpenDevices(options);
   Resources::SetFolders(options.contentFolders);
   run.Start();
   // A database with a mistake counts too: the game would go on with an empty one.

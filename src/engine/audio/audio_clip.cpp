@@ -10,8 +10,8 @@ void LoadClip(ResourceFile& file, std::string_view bytes) {
   file.AddAsset<AudioClip>().sound = std::make_shared<SoundData>(decode(bytes));
 }
 
-const ResourceFormat wave(".wav", &LoadClip<DecodeWave>);
-const ResourceFormat vorbis(".ogg", &LoadClip<DecodeVorbis>);
+const ResourceFormat wave(".wav", &LoadClip<DecodeWave>, {&kindOf<AudioClip>});
+const ResourceFormat vorbis(".ogg", &LoadClip<DecodeVorbis>, {&kindOf<AudioClip>});
 
 }  // namespace
 

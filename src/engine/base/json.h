@@ -33,6 +33,8 @@ public:
 
   /// Throws `Error`, with line and column where the text is broken.
   static Json Parse(std::string_view text);
+  /// Throws `Error`, with line and column, where the text nests more than `kMaxDepth` deep; for readers that recurse.
+  static void CheckNesting(std::string_view text);
 
   /// Compact text. Infinities and not-a-number become the strings "Infinity", "-Infinity" and "NaN".
   std::string Dump() const;

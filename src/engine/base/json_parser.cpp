@@ -6,6 +6,17 @@
 #include "engine/base/json.h"
 
 namespace quorvel {
+namespace {
+
+/// "line 3, column 7": where the byte at `offset` stands, counting from 1.
+std::string Where(std::string_view text, size_t offset) {
+  const std::string_view before = text.substr(0, offset);
+  const size_t line = 1 + std::count(before.begin(), before.end(), '\n');
+  const size_t column = before.size() - (before.rfind('\n') + 1) + 1;
+  return fmt::format("line {}, column {}", line, column);
+}
+
+}  // namespace
 
 /// Builds a `Json` from the parser's events, which come without recursion however deep the text nests.
 class JsonBuilder {
@@ -35,15 +46,12 @@ public:
   }
 
   bool parse_error(size_t position, const std::string&, const std::exception& error) {
-    const std::string_view before = text_.substr(0, position > 0 ? position - 1 : 0);
-    const size_t line = 1 + std::count(before.begin(), before.end(), '\n');
-    const size_t column = before.size() - (before.rfind('\n') + 1) + 1;
-
     // The library's text leads with its own codes and ends with raw bytes of the input.
     std::string_view reason = error.what();
     const size_t dash = reason.find(" - ");
     reason.remove_prefix(dash != reason.npos ? dash + 3 : reason.find("] ") + 2);
-    throw Error("line {}, column {}: {}", line, column, reason.substr(0, reason.find("; last read")).substr(0, 120));
+    throw Error("{}: {}", Where(text_, position > 0 ? position - 1 : 0),
+                reason.substr(0, reason.find("; last read")).substr(0, 120));
   }
 
   Json root;
@@ -72,7 +80,10 @@ private:
   }
 
   bool Open(Json value) {
-    if (open_.size() >= Json::kMaxDepth) throw Error("values nest more than {} deep", Json::kMaxDepth);
+    if (open_.size() >= Json::kMaxDepth) {
+      Json::CheckNesting(text_);  // Which finds the place.
+      throw Error("values nest more than {} deep", Json::kMaxDepth);
+    }
     open_.push_back(&Place(std::move(value)));
     return true;
   }
@@ -104,7 +115,26 @@ private:
   std::vector<std::string_view> keys_;
 };
 
+void Json::CheckNesting(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char letter = text[i];
+    if (letter == '"') {
+      inString = !inString;
+    } else if (inString) {
+      if (letter == '\\') ++i;
+    } else if (letter == '[' || letter == '{') {
+      if (++depth > kMaxDepth) throw Error("{}: values nest more than {} deep", Where(text, i), kMaxDepth);
+    } else if (letter == ']' || letter == '}') {
+      --depth;
+    }
+  }
+}
+
 Json Json::Parse(std::string_view text) {
+  // The parser takes a zero byte for the end of the text, and would not see what follows it.
+  if (const size_t zero = text.find('\0'); zero != text.npos) throw Error("{}: a zero byte", Where(text, zero));
   JsonBuilder builder(text);
   nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
   return std::move(builder.root);

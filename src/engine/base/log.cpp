@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/base/error.h"
+
 namespace quorvel {
 namespace {
 
@@ -10,6 +12,8 @@ LogSink& Sink() {
   static auto* sink = new LogSink;  // Never freed, so that static destructors may log.
   return *sink;
 }
+
+}  // namespace
 
 std::string OnOneLine(std::string_view message) {
   std::string line;
@@ -24,8 +28,6 @@ std::string OnOneLine(std::string_view message) {
   }
   return line;
 }
-
-}  // namespace
 
 void Log(LogLevel level, std::string_view message) {
   const std::string line = OnOneLine(message);

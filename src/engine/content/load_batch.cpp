@@ -28,10 +28,10 @@ std::pair<std::string_view, std::string_view> SplitPathAndId(std::string_view te
 
 }  // namespace
 
-ResourceFile& LoadBatch::Load(std::string_view path) {
+ResourceFile& LoadBatch::Load(std::string_view path, Kind* kind, bool withId) {
   LoadBatch batch;
   try {
-    ResourceFile& file = batch.Require(path);
+    ResourceFile& file = batch.Require(path, kind, withId);
     batch.Finish();
     return file;
   } catch (...) {
@@ -40,14 +40,15 @@ ResourceFile& LoadBatch::Load(std::string_view path) {
   }
 }
 
-ResourceFile& LoadBatch::Require(std::string_view path) {
+ResourceFile& LoadBatch::Require(std::string_view path, Kind* kind, bool withId) {
   Catalogue& catalogue = Catalogue::Get();
-  if (const auto found = catalogue.loaded.find(path); found != catalogue.loaded.end()) return *found->second;
-  const std::optional<Catalogue::Entry> entry = catalogue.Find(path);
+  const std::optional<Catalogue::Entry> entry = catalogue.Find(path, kind, withId);
   if (!entry) throw Catalogue::Missing("file", path);
+  if (const auto found = catalogue.loaded.find(entry->fileName); found != catalogue.loaded.end()) return *found->second;
 
   ResourceFile& file =
-      *catalogue.loaded.emplace(path, std::make_unique<ResourceFile>(std::string(path), entry->fileName)).first->second;
+      *catalogue.loaded.emplace(entry->fileName, std::make_unique<ResourceFile>(std::string(path), entry->fileName))
+           .first->second;
   files_.push_back(&file);
   beingRead_.push_back(&file);
   const size_t firstReference = references_.size();
@@ -70,7 +71,7 @@ ResourceFile& LoadBatch::Require(std::string_view path) {
 GameObject& LoadBatch::RequireTemplate(std::string_view text) {
   const auto [path, id] = SplitPathAndId(text);
   if (beingRead_.size() >= kMaxTemplateNesting) throw Error("templates nest more than {} deep", kMaxTemplateNesting);
-  const ResourceFile& file = Require(path);
+  const ResourceFile& file = Require(path, &kindOf<GameObject>, !id.empty());
   if (std::count(beingRead_.begin(), beingRead_.end(), &file)) throw Error("the template \"{}\" contains itself", path);
   if (file.isScene) throw Error("\"{}\" is a scene, not a template", path);
   return static_cast<GameObject&>(file.Resolve(id, kindOf<GameObject>));
@@ -85,7 +86,8 @@ void LoadBatch::Resolve(Reference& reference) {
   const auto resolve = [&] {
     if (reference.text == "#") throw Error("expected an id after \"#\"");
     const auto [path, id] = SplitPathAndId(reference.text);
-    const ResourceFile& file = reference.text.starts_with('#') ? *reference.from : Require(path);
+    const ResourceFile& file =
+        reference.text.starts_with('#') ? *reference.from : Require(path, reference.kind, !id.empty());
     if (file.isScene && &file != reference.from) throw Error("another file cannot refer into the scene \"{}\"", path);
     reference.target = &file.Resolve(id, *reference.kind);
   };
@@ -122,7 +124,7 @@ void LoadBatch::Finish() {
 void LoadBatch::Abandon() {
   for (ResourceFile* file : files_) {
     file->DestroyAll();
-    Catalogue::Get().loaded.erase(std::string(file->path));
+    Catalogue::Get().loaded.erase(file->fileName);
   }
 }
 

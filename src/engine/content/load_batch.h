@@ -19,8 +19,8 @@ public:
 /// filled in when that file has been read, those between files when all have.
 class LoadBatch {
 public:
-  /// Throws `Error`.
-  static ResourceFile& Load(std::string_view path);
+  /// Throws `Error`. The file is the one that the path means to a field of that kind: see `Catalogue::Find`.
+  static ResourceFile& Load(std::string_view path, Kind* kind = nullptr, bool withId = false);
 
   /// `text` is "#id", "Path" or "Path#id".
   ObjectHandle Refer(ResourceFile& from, std::string place, std::string text, Kind& kind);
@@ -36,7 +36,7 @@ private:
     Object* target = nullptr;
   };
 
-  ResourceFile& Require(std::string_view path);
+  ResourceFile& Require(std::string_view path, Kind* kind, bool withId);
   void Resolve(Reference& reference);
   void FillIn(const ResourceFile& file) const;
   void Finish();

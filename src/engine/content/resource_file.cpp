@@ -37,8 +37,15 @@ void ForEachComponent(GameObject& object, FunctionRef<void(Object&)> visit) {
 
 }  // namespace
 
-ResourceFormat::ResourceFormat(std::string_view extension, Loader load) : extension(extension), load(load) {
+ResourceFormat::ResourceFormat(std::string_view extension, Loader load, std::vector<Kind*> main,
+                               std::vector<Kind*> parts)
+    : extension(extension), load(load), main(std::move(main)), parts(std::move(parts)) {
   Formats().push_back(this);
+}
+
+bool ResourceFormat::Gives(Kind& kind, bool withId) const {
+  const auto makes = [&](const Kind* made) { return made == &kind || (made->type && made->type->Makes(kind)); };
+  return std::any_of(main.begin(), main.end(), makes) || (withId && std::any_of(parts.begin(), parts.end(), makes));
 }
 
 std::span<const ResourceFormat* const> ResourceFormat::All() { return Formats(); }

@@ -42,16 +42,23 @@ private:
   std::multimap<std::string, Handle<Object>, std::less<>> ids_;
 };
 
-/// Teaches the loader a kind of file: `const ResourceFormat png(".png", &LoadPng);` at namespace scope.
-/// The function throws `Error` for a malformed file; the loader adds the file's name.
+/// Teaches the loader a kind of file: `const ResourceFormat png(".png", &LoadPng, {&kindOf<Texture2D>});` at namespace
+/// scope. The function throws `Error` for a malformed file; the loader adds the file's name.
 struct ResourceFormat {
   using Loader = void (*)(ResourceFile& file, std::string_view bytes);
-  ResourceFormat(std::string_view extension, Loader load);
+  /// `main` are the kinds of what the bare path means, `parts` those of what an id inside it may mean as well. Where
+  /// files of several formats share a path, a field takes the one that gives its kind.
+  ResourceFormat(std::string_view extension, Loader load, std::vector<Kind*> main, std::vector<Kind*> parts = {});
 
   static std::span<const ResourceFormat* const> All();
 
+  /// Whether the file's main thing, or with `withId` one of its parts, may be of that kind.
+  bool Gives(Kind& kind, bool withId) const;
+
   std::string_view extension;
   Loader load;
+  std::vector<Kind*> main;
+  std::vector<Kind*> parts;
 };
 
 }  // namespace quorvel

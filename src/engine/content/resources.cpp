@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/base/json.h"
 #include "engine/base/suggest.h"
 #include "engine/content/catalogue.h"
 #include "engine/content/load_batch.h"
 #include "engine/content/refusals.h"
+#include "engine/scene/asset.h"
+#include "engine/scene/type_info.h"
 
 namespace quorvel {
 namespace {
@@ -39,20 +42,55 @@ Catalogue& Catalogue::Get() {
   return *catalogue;
 }
 
-std::optional<Catalogue::Entry> Catalogue::Find(std::string_view path) {
-  if (path.empty() || missing.contains(path)) return std::nullopt;
-  if (!StaysInside(path)) throw Error("the path \"{}\" would leave the content folders", path);
-  for (const std::string& folder : folders) {
-    const auto entry = [&](std::string_view extension, const ResourceFormat* format) {
-      return Entry{fmt::format("{}/{}{}", folder, path, extension), fmt::format("{}{}", path, extension), format};
-    };
-    if (Entry json = entry(kJsonExtension, nullptr); IsFile(json.location)) return json;
-    for (const ResourceFormat* format : ResourceFormat::All()) {
-      if (Entry other = entry(format->extension, format); IsFile(other.location)) return other;
-    }
+namespace {
+
+/// Whether a JSON file, which may hold anything, holds something of the kind. It is read for that only where it
+/// shares its path with another file.
+bool JsonGives(const Catalogue::Entry& entry, Kind& kind, bool withId) {
+  if (withId) return true;
+  try {
+    const Json json = Json::Parse(Resources::ReadBytes(entry.location));
+    const Json* type = json.IsObject() ? json.Find("$type") : nullptr;
+    if (type && type->IsString()) return TypeInfo::Find(type->AsString()).Makes(kind);
+    // A scene or a template, whose components may be of any kind but an asset's.
+    return !kind.type || kind.type->IsAbstract() || !kind.type->Makes(kindOf<Asset>);
+  } catch (const Error&) {
+    return true;  // Loading it tells what is wrong.
   }
-  missing.emplace(path);
-  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Catalogue::Entry> Catalogue::Find(std::string_view path, Kind* kind, bool withId) {
+  if (path.empty()) return std::nullopt;
+  auto known = present.find(path);
+  if (known == present.end()) {
+    if (!StaysInside(path)) throw Error("the path \"{}\" would leave the content folders", path);
+    std::vector<Entry> entries;
+    for (size_t i = 0; i < folders.size(); ++i) {
+      const auto add = [&](std::string_view extension, const ResourceFormat* format) {
+        Entry entry{fmt::format("{}/{}{}", folders[i], path, extension), fmt::format("{}{}", path, extension), format,
+                    i};
+        if (IsFile(entry.location)) entries.push_back(std::move(entry));
+      };
+      add(kJsonExtension, nullptr);
+      for (const ResourceFormat* format : ResourceFormat::All()) add(format->extension, format);
+    }
+    known = present.emplace(path, std::move(entries)).first;
+  }
+  const std::vector<Entry>& entries = known->second;
+  if (entries.empty()) return std::nullopt;
+  if (!kind || entries.size() == 1) return entries.front();
+
+  const Entry* chosen = nullptr;
+  for (const Entry& entry : entries) {
+    if (chosen && entry.folder != chosen->folder) break;
+    if (!(entry.format ? entry.format->Gives(*kind, withId) : JsonGives(entry, *kind, withId))) continue;
+    if (chosen) throw Error("two files could be \"{}\": {} and {}", path, chosen->fileName, entry.fileName);
+    chosen = &entry;
+  }
+  // Else loading the first tells what it holds in place of what is wanted.
+  return chosen ? *chosen : entries.front();
 }
 
 Error Catalogue::Missing(std::string_view what, std::string_view name, std::string_view folder) {
@@ -65,18 +103,18 @@ Error Catalogue::Missing(std::string_view what, std::string_view name, std::stri
 void Resources::SetFolders(std::vector<std::string> folders) {
   folders.insert(folders.end(), GameFolders().begin(), GameFolders().end());
   catalogue->folders = std::move(folders);
-  catalogue->missing.clear();
+  catalogue->present.clear();
 }
 
-bool Resources::Exists(std::string_view path) {
-  return Catalogue::Get().loaded.contains(path) || (StaysInside(path) && Catalogue::Get().Find(path));
-}
+bool Resources::Exists(std::string_view path) { return StaysInside(path) && Catalogue::Get().Find(path); }
 
-ResourceFile* Resources::LoadFile(std::string_view path) {
+ResourceFile* Resources::LoadFile(std::string_view path, Kind* kind, bool withId) {
   Catalogue& known = Catalogue::Get();
-  if (const auto found = known.loaded.find(path); found != known.loaded.end()) return found->second.get();
   try {
-    return known.Find(path) ? &LoadBatch::Load(path) : nullptr;
+    const std::optional<Catalogue::Entry> entry = known.Find(path, kind, withId);
+    if (!entry) return nullptr;
+    if (const auto found = known.loaded.find(entry->fileName); found != known.loaded.end()) return found->second.get();
+    return &LoadBatch::Load(path, kind, withId);
   } catch (const std::exception& error) {
     Log(LogLevel::Error, error.what());
     known.anyRefused = true;
@@ -88,7 +126,7 @@ bool WasAnyFileRefused() { return catalogue->anyRefused; }
 
 Object* Resources::Load(std::string_view path, Kind& kind) {
   const size_t mark = path.find('#');
-  const ResourceFile* file = LoadFile(path.substr(0, mark));
+  const ResourceFile* file = LoadFile(path.substr(0, mark), &kind, mark != path.npos);
   try {
     return file ? &file->Resolve(mark == path.npos ? "" : path.substr(mark + 1), kind) : nullptr;
   } catch (const Error& error) {

@@ -26,7 +26,8 @@ public:
     return static_cast<T*>(Load(path, kindOf<T>));
   }
   static Object* Load(std::string_view path, Kind& kind);
-  static ResourceFile* LoadFile(std::string_view path);
+  /// The file that the path means to a field of that kind (null for any), with or without an id after the path.
+  static ResourceFile* LoadFile(std::string_view path, Kind* kind = nullptr, bool withId = false);
 
   static bool Exists(std::string_view path);
   /// Where the file with exactly this name ("Fonts/Text.otf") is on the disk.

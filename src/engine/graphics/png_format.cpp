@@ -11,7 +11,7 @@ void LoadPng(ResourceFile& file, std::string_view bytes) {
   file.AddAsset<Sprite>().texture = texture;
 }
 
-const ResourceFormat png(".png", &LoadPng);
+const ResourceFormat png(".png", &LoadPng, {&kindOf<Texture2D>, &kindOf<Sprite>});
 
 }  // namespace
 }  // namespace quorvel

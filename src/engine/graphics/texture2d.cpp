@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <array>
 #include <climits>
 #include <cstring>
 
@@ -48,15 +49,52 @@ uint32_t BigEndian(std::span<const uint8_t> bytes, size_t at) {
   return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
 }
 
-/// Whether the chunks of a PNG file run whole from its signature to its end, which a file cut short does not.
-bool HasAllChunks(std::span<const uint8_t> bytes) {
+uint32_t Crc32(std::span<const uint8_t> bytes) {
+  static const auto table = [] {
+    std::array<uint32_t, 256> entries{};
+    for (uint32_t n = 0; n < 256; ++n) {
+      uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+      entries[n] = c;
+    }
+    return entries;
+  }();
+  uint32_t crc = 0xffffffffu;
+  for (const uint8_t byte : bytes) crc = table[(crc ^ byte) & 0xff] ^ (crc >> 8);
+  return crc ^ 0xffffffffu;
+}
+
+/// What is wrong with the chunks of a PNG file, or empty when they run whole from its signature to its end, each with
+/// its checksum, and hold a header and image data. Decoding can then wait, since a damaged file fails here.
+std::string_view FindDamage(std::span<const uint8_t> bytes) {
+  bool hasHeader = false, hasData = false;
   for (size_t at = 8; at + 12 <= bytes.size();) {
     const uint32_t length = BigEndian(bytes, at);
-    if (length > bytes.size() - at - 12) return false;
-    if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) return true;
+    if (length > bytes.size() - at - 12) break;
+    const std::string_view type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
+    if (Crc32(bytes.subspan(at + 4, length + 4)) != BigEndian(bytes, at + 8 + length)) {
+      return "the picture is damaged: a chunk's checksum is wrong";
+    }
+    if (at == 8) hasHeader = type == "IHDR";
+    hasData = hasData || type == "IDAT";
+    if (type == "IEND") {
+      if (!hasHeader) return "the picture is damaged: it has no header";
+      return hasData ? "" : "the picture is damaged: it has no image data";
+    }
     at += 12 + length;
   }
-  return false;
+  return "the picture is damaged or cut short";
+}
+
+/// What the start of a file that is neither PNG nor JPEG shows it to be, if it is a picture.
+std::string_view KindOfPicture(std::string_view start) {
+  if (start.starts_with("RIFF") && start.substr(8, 4) == "WEBP") return "a WebP picture";
+  if (start.starts_with("\xabKTX 20\xbb")) return "a KTX2 picture";
+  if (start.starts_with("\xabKTX 11\xbb")) return "a KTX picture";
+  if (start.starts_with("DDS ")) return "a DDS picture";
+  if (start.starts_with("GIF8")) return "a GIF picture";
+  if (start.starts_with("BM")) return "a BMP picture";
+  return {};
 }
 
 }  // namespace
@@ -66,7 +104,8 @@ bool Texture2D::Decode(std::span<const uint8_t> bytes, std::string& error) {
   const std::string_view start(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const bool isPng = start.starts_with("\x89PNG");
   if (bytes.size() > INT_MAX || !(isPng || start.starts_with("\xff\xd8"))) {
-    error = "not a PNG or JPEG picture";
+    const std::string_view kind = KindOfPicture(start);
+    error = kind.empty() ? "not a PNG or JPEG picture" : fmt::format("{}; only PNG and JPEG pictures are read", kind);
     return false;
   }
 
@@ -77,7 +116,13 @@ bool Texture2D::Decode(std::span<const uint8_t> bytes, std::string& error) {
     error = fmt::format("the picture is more than {} pixels wide or high", kMaxSide);
     return false;
   }
-  if (hasSize && isPng && HasAllChunks(bytes)) {
+  if (isPng) {
+    if (const std::string_view damage = FindDamage(bytes); !damage.empty()) {
+      error = damage;
+      return false;
+    }
+  }
+  if (hasSize && isPng) {
     width_ = width;
     height_ = height;
     format_ = TextureFormat::Rgba;
@@ -105,7 +150,7 @@ void Texture2D::Unpack() const {
       stbi_image_free);
   pixels_.assign(ByteSize(), 0);
   if (!decoded || width != width_ || height != height_) {
-    return LogError("a picture of {} by {} pixels is damaged, and stays clear", width_, height_);
+    return LogError("{}: the picture is damaged, and stays clear", resourcePath.empty() ? name : resourcePath);
   }
   std::copy_n(decoded.get(), pixels_.size(), pixels_.begin());
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/base/json.h"
+#include "engine/model/gltf_text_check.h"
 
 namespace quorvel {
 namespace {
@@ -19,24 +20,6 @@ T Load(const void* bytes) {
   T value;
   std::memcpy(&value, bytes, sizeof value);
   return value;
-}
-
-/// tinygltf recurses as deep as the text nests.
-void CheckNesting(std::string_view text) {
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char letter = text[i];
-    if (letter == '"') {
-      inString = !inString;
-    } else if (inString) {
-      if (letter == '\\') ++i;
-    } else if (letter == '[' || letter == '{') {
-      if (++depth > Json::kMaxDepth) throw Error("it is nested too deeply");
-    } else if (letter == ']' || letter == '}') {
-      --depth;
-    }
-  }
 }
 
 /// The JSON chunk. tinygltf forgets the second chunk's header when it checks that chunk's length.
@@ -129,7 +112,18 @@ struct GltfFile::Run {
 GltfFile::GltfFile(const std::string& path, std::string_view bytes) {
   if (bytes.size() > kMaxFileSize) throw Error("it is too large");
   const bool binary = bytes.starts_with("glTF");
-  CheckNesting(binary ? CheckChunks(bytes) : bytes);
+  if (binary && bytes.size() >= 8 && Load<std::uint32_t>(&bytes[4]) != 2) {
+    throw Error("it is binary glTF of version {}; only glTF 2.0 is read", Load<std::uint32_t>(&bytes[4]));
+  }
+  const std::string_view text = binary ? CheckChunks(bytes) : bytes;
+  // tinygltf recurses as deep as the text nests.
+  Json::CheckNesting(text);
+  const GltfTextCheck check(text);
+  check.RequireVersion2();
+  const std::vector<std::string> unread = check.UnreadExtensions();
+  for (const std::string& extension : unread) {
+    if (check.Needs(extension)) throw Error("it needs the extension {}, which is not read here", extension);
+  }
 
   std::filesystem::path folder = std::filesystem::path(path).parent_path();
   tinygltf::TinyGLTF parser;
@@ -145,8 +139,13 @@ GltfFile::GltfFile(const std::string& path, std::string_view bytes) {
   } catch (const std::exception& failure) {
     error = failure.what();
   }
+  // Without an extension that it uses, the rest may well not be sound.
+  if (!parsed && !unread.empty()) throw Error("it uses the extension {}, which is not read here", unread[0]);
   if (!parsed) throw Error("not a sound glTF file: {}", error.substr(0, std::min<size_t>(error.find('\n'), 200)));
-  if (!model_.extensionsRequired.empty()) throw Error("it needs the extension {}", model_.extensionsRequired[0]);
+  for (const std::string& extension : unread) {
+    Warn(fmt::format("the extension {} is not read, and what it adds is left out", extension));
+  }
+  for (std::string& mistake : check.Mistakes()) Warn(std::move(mistake));
 }
 
 void GltfFile::Spend(size_t bytes) const {

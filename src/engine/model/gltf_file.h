@@ -57,6 +57,10 @@ public:
   /// Still encoded; empty when the picture's file is missing.
   std::span<const std::uint8_t> ImageBytes(int image) const;
 
+  /// What the import passes over, for the importer to tell with the file's name.
+  void Warn(std::string warning) const { warnings_.push_back(std::move(warning)); }
+  std::span<const std::string> Warnings() const { return warnings_; }
+
   /// Counts memory that the import is about to take. A small file can describe any amount, by naming its data again
   /// and again.
   void Spend(size_t bytes) const;
@@ -71,6 +75,7 @@ private:
 
   tinygltf::Model model_;
   mutable size_t budget_ = size_t{1} << 29;
+  mutable std::vector<std::string> warnings_;
 };
 
 }  // namespace quorvel

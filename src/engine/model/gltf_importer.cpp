@@ -67,6 +67,7 @@ public:
       const tinygltf::Animation& source = file_->animations[i];
       ReadClip(file_, source, nodes_, skeleton, resource_.AddAsset<AnimationClip>(NameOr(source.name, "Clip", i)));
     }
+    for (const std::string& warning : file_.Warnings()) LogWarning("{}: {}", resource_.fileName, warning);
   }
 
 private:
@@ -174,8 +175,11 @@ private:
 
 void Import(ResourceFile& resource, std::string_view bytes) { Importer(resource, bytes).Import(); }
 
-const ResourceFormat binary(".glb", &Import);
-const ResourceFormat text(".gltf", &Import);
+const std::vector<Kind*> kModel = {&kindOf<GameObject>, &kindOf<Transform>, &kindOf<MeshRenderer>,
+                                   &kindOf<SkinnedMeshRenderer>, &kindOf<Animator>};
+const std::vector<Kind*> kModelParts = {&kindOf<Mesh>, &kindOf<Material>, &kindOf<Texture2D>, &kindOf<AnimationClip>};
+const ResourceFormat binary(".glb", &Import, kModel, kModelParts);
+const ResourceFormat text(".gltf", &Import, kModel, kModelParts);
 
 }  // namespace
 }  // namespace quorvel

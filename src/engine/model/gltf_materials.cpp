@@ -13,8 +13,20 @@ Color ReadColor(const std::vector<double>& linear, const Color& missing) {
 
 Handle<Texture2D> ImportTexture(const GltfFile& file, int index, ResourceFile& resource) {
   const tinygltf::Texture& source = ItemAt(file->textures, index, "texture");
+  if (source.source == -1 && !source.extensions.empty()) {
+    throw Error("texture {} needs the extension {}, which is not read here", index, source.extensions.begin()->first);
+  }
   const std::span<const uint8_t> bytes = file.ImageBytes(source.source);
-  if (bytes.empty()) throw Error("the picture \"{}\" is missing", file->images[source.source].uri);
+  const tinygltf::Image& image = file->images[source.source];
+  // Embedded data of a kind that tinygltf does not know, it takes for a file's name.
+  const std::string_view kind = image.uri.starts_with("data:")
+                                    ? std::string_view(image.uri).substr(5, image.uri.find_first_of(";,") - 5)
+                                    : std::string_view(image.mimeType);
+  if (!kind.empty() && kind != "image/png" && kind != "image/jpeg") {
+    throw Error("image {} is embedded as \"{}\"; only PNG and JPEG pictures are read", source.source,
+                kind.substr(0, 40));
+  }
+  if (bytes.empty()) throw Error("the picture \"{}\" is missing", image.uri.substr(0, 80));
   Texture2D& texture = resource.AddAsset<Texture2D>(NameOr(source.name, "Texture", index));
   if (std::string error; !texture.Decode(bytes, error)) throw Error("image {}: {}", source.source, error);
   file.Spend(texture.ByteSize());

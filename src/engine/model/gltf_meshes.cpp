@@ -14,20 +14,25 @@ public:
   PrimitiveReader(const GltfFile& file, const tinygltf::Primitive& source, Mesh& mesh)
       : file_(file), source_(source), mesh_(mesh), first_(mesh.vertices.size()) {}
 
-  /// False when it has nothing to draw.
+  /// False when it draws nothing. `Notes` then tells why, and else what it left out.
   bool Read() {
     const int* positions = Find(source_.attributes, "POSITION");
-    if (!positions || source_.mode < TINYGLTF_MODE_TRIANGLES || source_.mode > TINYGLTF_MODE_TRIANGLE_FAN) return false;
+    if (!positions) return Note("has no positions");
+    if (source_.mode < TINYGLTF_MODE_TRIANGLES || source_.mode > TINYGLTF_MODE_TRIANGLE_FAN) {
+      constexpr const char* kModes[] = {"points", "lines", "line loops", "line strips"};
+      const bool known = source_.mode >= TINYGLTF_MODE_POINTS && source_.mode < TINYGLTF_MODE_TRIANGLES;
+      return Note(fmt::format("draws {}, which are not drawn here", known ? kModes[source_.mode] : "in no known mode"));
+    }
     const std::vector<Vector3> vertices = file_.ReadVectors(*positions);
     count_ = vertices.size();
     mesh_.vertices.insert(mesh_.vertices.end(), vertices.begin(), vertices.end());
 
     ReadTriangles();
     ReadNormals();
-    if (const int* uv = Find(source_.attributes, "TEXCOORD_0")) {
+    if (const int* uv = FindFractions("TEXCOORD_0")) {
       Append(mesh_.uv, *uv, 2, {}, [](const float* v) { return Vector2(v[0], v[1]); });
     }
-    if (const int* colors = Find(source_.attributes, "COLOR_0")) {
+    if (const int* colors = FindFractions("COLOR_0")) {
       const int width = file_.Width(*colors) == 3 ? 3 : 4;
       Append(mesh_.colors, *colors, width, kWhite, [&](const float* v) {
         return Color{v[0], v[1], v[2], width == 4 ? v[3] : 1};
@@ -38,7 +43,30 @@ public:
     return true;
   }
 
+  std::span<const std::string> Notes() const { return notes_; }
+
 private:
+  bool Note(std::string note) {
+    notes_.push_back(std::move(note));
+    return false;
+  }
+
+  /// The accessor of an attribute whose numbers run from 0 to 1: floats, or whole numbers that are normalized. One of
+  /// another type is left out, since its numbers would be read as something else.
+  const int* FindFractions(const char* name) {
+    const int* accessor = Find(source_.attributes, name);
+    if (!accessor) return nullptr;
+    const tinygltf::Accessor& source = ItemAt(file_->accessors, *accessor, "accessor");
+    const bool normalized = source.normalized && (source.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE ||
+                                                  source.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+    if (source.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT || normalized) return accessor;
+    Note(
+        fmt::format("has {} of the wrong type: accessor {} should hold floats or normalized whole numbers, and is "
+                    "left out",
+                    name, *accessor));
+    return nullptr;
+  }
+
   static const int* Find(const Attributes& attributes, const char* name) {
     const auto found = attributes.find(name);
     return found == attributes.end() ? nullptr : &found->second;
@@ -130,6 +158,7 @@ private:
   Mesh& mesh_;
   size_t first_;
   size_t count_ = 0;
+  std::vector<std::string> notes_;
 };
 
 std::vector<Matrix4> ReadBindPoses(const GltfFile& file, const tinygltf::Skin& skin) {
@@ -157,8 +186,11 @@ std::string ShapeName(const tinygltf::Mesh& source, int index) {
 std::vector<int> ReadMesh(const GltfFile& file, const tinygltf::Mesh& source, const tinygltf::Skin* skin, Mesh& mesh) {
   if (skin) mesh.bindPoses = ReadBindPoses(file, *skin);
   std::vector<int> materials;
-  for (const tinygltf::Primitive& primitive : source.primitives) {
-    if (PrimitiveReader(file, primitive, mesh).Read()) materials.push_back(primitive.material);
+  for (size_t i = 0; i < source.primitives.size(); ++i) {
+    PrimitiveReader reader(file, source.primitives[i], mesh);
+    if (reader.Read()) materials.push_back(source.primitives[i].material);
+    for (const std::string& note : reader.Notes())
+      file.Warn(fmt::format("mesh \"{}\": primitive {} {}", mesh.name, i, note));
   }
 
   const size_t count = mesh.vertices.size();

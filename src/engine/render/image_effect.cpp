@@ -11,7 +11,7 @@ PerRun<std::vector<ImageEffect*>> effects;
 
 void LoadShader(ResourceFile& file, std::string_view bytes) { file.AddAsset<EffectShader>().source = bytes; }
 
-const ResourceFormat fragmentShader(".frag", &LoadShader);
+const ResourceFormat fragmentShader(".frag", &LoadShader, {&kindOf<EffectShader>});
 
 }  // namespace
 

@@ -202,7 +202,13 @@ requires(DescribesItself<T> && !std::is_base_of_v<Object, T>) struct Coding<T> {
   static Json Write(const T& value, Dialect dialect) { return Described().Write(&value, dialect); }
   static void Copy(T& to, const T& from) { Described().Copy(&to, &from); }
   static void Visit(T& value, HandleVisitor visitor) { Described().Visit(&value, visitor); }
-  static std::string Name() { return PlainTypeName(typeid(T)); }
+  static std::string Name() {
+    if constexpr (requires { T::RecordName(); }) {
+      return T::RecordName();  // A template's own, in place of its arguments' C++ names.
+    } else {
+      return RecordName(typeid(T));
+    }
+  }
 };
 
 }  // namespace quorvel

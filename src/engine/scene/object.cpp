@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -75,6 +76,17 @@ std::string PlainTypeName(const std::type_info& id) {
   std::string name = text ? text.get() : id.name();
   for (const std::string_view scope : {"quorvel::", "(anonymous namespace)::"}) {
     for (size_t at; (at = name.find(scope)) != name.npos;) name.erase(at, scope.size());
+  }
+  return name;
+}
+
+std::string RecordName(const std::type_info& id) {
+  std::string name = PlainTypeName(id);
+  for (size_t at; (at = name.find("::")) != name.npos;) {
+    const size_t start = name.find_last_of("<, ", at) + 1;  // Where the name of this scope begins.
+    // A namespace of the code is lower case; a class, or a namespace that content names, is not.
+    std::islower(static_cast<unsigned char>(name[start])) ? void(name.erase(start, at + 2 - start))
+                                                          : void(name.replace(at, 2, "."));
   }
   return name;
 }

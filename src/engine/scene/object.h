@@ -108,6 +108,8 @@ T* As(Object& object) {
 
 /// A class's name without its namespaces.
 std::string PlainTypeName(const std::type_info& id);
+/// A record's name as authors read it: "Trigger.Item" for a class inside another, without the namespaces of the code.
+std::string RecordName(const std::type_info& id);
 
 /// Writes a line that names the object it concerns.
 void Log(LogLevel level, const Object& concerned, std::string_view message);

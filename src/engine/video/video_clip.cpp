@@ -11,7 +11,7 @@ void LoadVideo(ResourceFile& file, std::string_view bytes) {
   if (clip.video.hasSound) clip.sound = std::make_shared<SoundData>(DecodeVorbis(bytes));
 }
 
-const ResourceFormat theora(".ogv", &LoadVideo);
+const ResourceFormat theora(".ogv", &LoadVideo, {&kindOf<VideoClip>});
 
 }  // namespace
 

@@ -72,6 +72,17 @@ TEST_P(HumanoidTest, AClipFitsAnySkeleton) {
   EXPECT_TRUE(Near(At(RightHand), {0, 2.5f, -1}));
 }
 
+TEST_P(HumanoidTest, AModelThatTheClipsCannotMoveIsNamed) {
+  // A skeleton from elsewhere, without a map: the mapped body above moves, this one would stand frozen.
+  GameObject& fox = GameObject::Create("Fox");
+  GameObject::Create("pelvis", GameObject::Create("Armature", fox.transform()).transform());
+  fox.AddComponent<Animator>()->SetGraph(Clip({{Hips, {0, 90, 0}}, {Spine, {0, 10, 0}}}));
+  animator->SetGraph(Clip({{Hips, {0, 90, 0}}}));
+  Step(2);
+  ExpectProblem(
+      R"(the clip "" moves none of its bones: a humanoid's clip needs bones named as HumanBodyBones are (Hips, Spine, Head...), or an avatar on the Animator that maps them (Transform "Fox"))");
+}
+
 TEST_P(HumanoidTest, AMaskedLayerMovesOnlyItsBones) {
   const Handle<AvatarMask> mask = CreateAsset<AvatarMask>();
   mask->include = {"Spine"};

@@ -173,7 +173,12 @@ TEST_F(LoaderTest, EachMistakeIsOneLocatedLineAndChangesNothing) {
       {R"({"template": "Loop"})", R"(Loop.json: children[0].template: the template "Loop" contains itself)"},
       {R"({"template": "Grow0"})", "its templates come to more than"},
       {"\n{\"name\": \"\xff\"}", "line 2, column 11"},
-      {std::string(100'000, '['), "values nest more than"},
+      {std::string(100'000, '['), "line 1, column 212: values nest more than 200 deep"},
+      // The scene is whole where a zero byte or other text follows it, and the file is not.
+      {R"({"name": "Cut"}]})" + std::string(1, '\0') + R"({"objects": [)", "line 1, column 31: a zero byte"},
+      {"\n{\"name\": \"x" + std::string(1, '\0') + "y\"}", "line 2, column 12: a zero byte"},
+      {R"({}]} {"objects": [)", "line 1, column 19: unexpected"},
+      {R"({"na\u0000me": 1})", R"(no field "na\x00me")"},
   };
   int number = 0;
   for (const auto& [objects, message] : cases) {

@@ -30,13 +30,29 @@ TEST_F(GraphicsAssets, ADamagedPictureIsAnErrorThatNamesIt) {
   const std::string sound = RedCornerPng();
   std::string huge = sound;
   huge[17] = 1;  // The width's second byte.
+  // The chunk of image data: its length, its type, its compressed pixels and its checksum.
+  const size_t data = sound.find("IDAT") - 4;
+  const size_t dataSize = 12 + static_cast<uint8_t>(sound[data + 3]);
+  std::string flipped = sound;
+  flipped[data + 10] = static_cast<char>(~flipped[data + 10]);
+  const std::string withoutData = std::string(sound).erase(data, dataSize);
+  const struct {
+    std::string bytes, problem;
+  } cases[] = {{"", "not a PNG"},
+               {"GIF89a", "a GIF picture; only PNG and JPEG"},
+               {std::string("RIFF\0\0\0\0WEBPVP8 ", 16), "a WebP picture"},
+               {sound.substr(0, 20), "cut short"},
+               {sound.substr(0, 50), "cut short"},
+               {huge, "8192 pixels"},
+               {flipped, "checksum"},
+               {withoutData, "no image data"}};
   int number = 0;
-  for (const std::string& bytes :
-       {std::string(), std::string("GIF89a"), sound.substr(0, 20), sound.substr(0, 50), huge}) {
+  for (const auto& [bytes, problem] : cases) {
     const std::string path = fmt::format("Bad{}", ++number);
     WriteFile(path + ".png", bytes);
     EXPECT_FALSE(Resources::Load<Texture2D>(path));
-    ExpectProblem(path + ".png");
+    const std::string line = TakeProblems().at(0);
+    EXPECT_TRUE(line.find(path + ".png") != line.npos && line.find(problem) != line.npos) << line;
   }
 }
 

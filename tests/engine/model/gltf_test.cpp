@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/playable.h"
 #include "engine/math/random.h"
@@ -39,8 +41,14 @@ protected:
   }
 
   void WriteFlag(const std::string& name, std::string_view from = "", std::string_view to = "") {
+    WriteFlag(name, {{std::string(from), std::string(to)}});
+  }
+
+  /// With each of the texts changed in turn.
+  void WriteFlag(const std::string& name, const std::vector<std::pair<std::string, std::string>>& changes) {
     std::string text(kFlag);
-    WriteFile("Models/" + name + ".gltf", text.replace(text.find(from), from.size(), to));
+    for (const auto& [from, to] : changes) text.replace(text.find(from), from.size(), to);
+    WriteFile("Models/" + name + ".gltf", text);
   }
 
   /// A copy of the model that plays one of its clips.
@@ -90,6 +98,29 @@ TEST_F(GltfTest, AModelIsAMirroredTemplateWhosePartsHaveIds) {
   EXPECT_EQ(Resources::Load<AnimationClip>("Models/Flag#Wave")->events.at(0).call, "Flap");
 }
 
+TEST_F(GltfTest, APathMeansTheFileOfTheKindThatTheFieldWants) {
+  WriteFlag("Flag");
+  const Handle<Texture2D> picture = CreateAsset<Texture2D>();
+  picture->Resize(8, 4);
+  WriteFile("Models/Flag.png", picture->EncodePng());
+  LoadScene(R"({"name": "Banner", "template": "Models/Flag", "children": [{"name": "Patch", "components": [
+    {"$type": "MeshRenderer", "mesh": "Models/Flag#Flag", "materials": [{"mainTexture": "Models/Flag"}]}]}]})");
+  EXPECT_TRUE(Find<MeshRenderer>("Banner/Pole/Flag").mesh);
+  EXPECT_EQ(Find<MeshRenderer>("Patch").materials.at(0)->mainTexture->Width(), 8);
+
+  // Only files of the same kind in one folder are in each other's way.
+  WriteFlag("Twin");
+  WriteFile("Models/Twin.glb", Resources::ReadBytes(kTestModels + "/BoxTextured-glTF-Binary/BoxTextured.glb"));
+  EXPECT_FALSE(Resources::Load<GameObject>("Models/Twin"));
+  ExpectProblem(R"(two files could be "Models/Twin": Models/Twin.glb and Models/Twin.gltf)");
+  Resources::SetFolders({Folder() + "/content", kTestModels});
+  EXPECT_TRUE(Resources::Load<GameObject>("simple_skin/simple_skin"));
+  WriteFile("simple_skin/simple_skin.glb", "a model of the author's own, which comes first");
+  Resources::SetFolders({Folder() + "/content", kTestModels});
+  EXPECT_FALSE(Resources::Load<GameObject>("simple_skin/simple_skin"));
+  ExpectProblem("simple_skin/simple_skin.glb");
+}
+
 TEST_F(GltfTest, StepKeysHoldTheirValue) {
   WriteFlag("Flag", "LINEAR", "STEP");
   Play("Models/Flag", "Wave");
@@ -119,11 +150,26 @@ TEST_F(GltfTest, MalformedFilesAreRefusedByName) {
       {R"("byteOffset": 36)", R"("byteOffset": 12)", "not in order"},
       {"[0, 1, 0]", "[0, 1e300, 0]", "not finite"},
       {"[[0, 0], [1, 4]]", "[[0]]", "extras.curves.Wind[0]"},
-      {R"("loop": true)", R"("loop": )" + deep, "too deeply"},
+      {R"("loop": true)", R"("loop": )" + deep, "line 10, column 220: values nest more than 200 deep"},
       {"Flag.bin", "../Secret.bin", "not a sound glTF"},
       {R"(0, 1]}}],)", R"(0, 1], "baseColorTexture": {"index": 0}}}], "textures": [{"source": 0}],
          "images": [{"bufferView": 0, "mimeType": "image/png"}],)",
        "image 0"},
+      {R"("version": "2.0")", R"("version": "1.0")", "it is glTF 1.0; only glTF 2.0 is read"},
+      {R"("version": "2.0")", R"("version": "2.0", "minVersion": "2.1")", "it is glTF 2.1"},
+      {R"("scene": 0,)", R"("scene": 0, "extensionsRequired": ["KHR_draco_mesh_compression"],)",
+       "it needs the extension KHR_draco_mesh_compression"},
+      {R"(0, 1]}}],)", R"(0, 1], "baseColorTexture": {"index": 0}}}],
+         "textures": [{"extensions": {"EXT_texture_webp": {"source": 0}}}], "images": [{"uri": "Flag.webp"}],)",
+       "texture 0 needs the extension EXT_texture_webp"},
+      {R"(0, 1]}}],)",
+       R"(0, 1], "baseColorTexture": {"index": 0}}}], "textures": [{"source": 0}],
+         "images": [{"uri": "data:image/webp;base64,)" +
+           std::string(100'000, 'A') + R"("}],)",
+       R"(image 0 is embedded as "image/webp"; only PNG and JPEG pictures are read)"},
+      {R"(0, 1]}}],)", R"(0, 1], "baseColorTexture": {"index": 0}}}], "textures": [{"source": 0}],
+         "images": [{"bufferView": 0, "mimeType": "image/ktx2"}],)",
+       R"(image 0 is embedded as "image/ktx2")"},
   };
   int number = 0;
   for (const auto& [from, to, problem] : cases) {
@@ -133,6 +179,44 @@ TEST_F(GltfTest, MalformedFilesAreRefusedByName) {
     EXPECT_FALSE(Resources::Load<GameObject>("Models/" + name));
     const std::string line = TakeProblems().at(0);
     EXPECT_TRUE(line.find(name + ".gltf") != line.npos && line.find(problem) != line.npos) << line;
+    EXPECT_LT(line.size(), 300u) << line;
+  }
+
+  // A compressed mesh keeps its numbers in the extension, and its accessors have none of their own.
+  WriteFlag("Compressed", {{R"("accessors": [{"bufferView": 0, )", R"("accessors": [{)"},
+                           {R"("attributes": {"POSITION": 0})",
+                            R"("attributes": {"POSITION": 0}, "extensions": {"KHR_draco_mesh_compression": {}})"}});
+  EXPECT_FALSE(Resources::Load<GameObject>("Models/Compressed"));
+  ExpectProblem("Compressed.gltf: it needs the extension KHR_draco_mesh_compression, which is not read here");
+}
+
+TEST_F(GltfTest, WhatIsLeftOutIsAWarningThatNamesTheFileAndThePart) {
+  const struct {
+    std::string from, to, warning;
+  } cases[] = {
+      {R"("material": 0)", R"("material": 0, "mode": 0)", R"(mesh "Flag": primitive 0 draws points, which are not)"},
+      {R"("material": 0)", R"("material": 0, "mode": 3)", R"(mesh "Flag": primitive 0 draws line strips)"},
+      {R"("primitives": [{"attributes": {"POSITION": 0}, "material": 0}])", R"("primitives": {"POSITION": 0})",
+       R"(mesh "Flag": primitives should be an array, and it draws nothing)"},
+      {R"("material": 0)", R"("material": "Red")", R"(mesh "Flag": material should be a number)"},
+      {R"("pbrMetallicRoughness": {"baseColorFactor": [0.214, 0, 0, 1]})", R"("pbrMetallicRoughness": [0.214])",
+       R"(material "Red": pbrMetallicRoughness should be an object, and its picture is lost)"},
+      {R"("scene": 0,)", R"("scene": 0, "extensionsUsed": ["KHR_texture_transform"],)",
+       "the extension KHR_texture_transform is not read"},
+      {R"("POSITION": 0})", R"("POSITION": 0, "TEXCOORD_0": 4})",
+       R"(mesh "Flag": primitive 0 has TEXCOORD_0 of the wrong type: accessor 4 should hold floats or normalized)"},
+  };
+  int number = 0;
+  for (const auto& [from, to, warning] : cases) {
+    SCOPED_TRACE(warning);
+    const std::string name = fmt::format("Odd{}", ++number);
+    // With a fifth accessor, of whole numbers that are not normalized.
+    WriteFlag(name, {{from, to}, {R"("type": "VEC4"})", R"("type": "VEC4"},
+      {"bufferView": 0, "componentType": 5123, "count": 3, "type": "VEC2"})"}});
+    EXPECT_TRUE(Resources::Load<GameObject>("Models/" + name));
+    const std::vector<std::string> lines = TakeProblems();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], testing::HasSubstr(fmt::format("warning: Models/{}.gltf: {}", name, warning)));
   }
 }
 
