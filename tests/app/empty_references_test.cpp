@@ -91,11 +91,18 @@ TEST_F(EmptyReferencesTest, NoCallOfAnyComponentEndsAtAnEmptyReference) {
         count = EndedCallCount();
       };
 
-      GameObject& other = GameObject::Create("Other");
-      if (withPlayer) other.tag = "Player";
-      Collider& touched = *other.AddComponent<BoxCollider>();
-      const Handle<GameObject> object = GameObject::Create("Bare");
-      const Handle<Component> component = object->AddComponent(*type);
+      const std::string scene = Scene::Active().name;
+      Handle<Collider> touched;
+      Handle<GameObject> object;
+      Handle<Component> component;
+      const auto setUp = [&] {
+        GameObject& other = GameObject::Create("Other");
+        if (withPlayer) other.tag = "Player";
+        touched = other.AddComponent<BoxCollider>();
+        object = GameObject::Create("Bare");
+        component = object->AddComponent(*type);
+      };
+      setUp();
       const auto run = [&](std::string_view call, const std::function<void()>& body) {
         try {
           body();
@@ -121,6 +128,14 @@ TEST_F(EmptyReferencesTest, NoCallOfAnyComponentEndsAtAnEmptyReference) {
         note("Check");
       }
       for (const OperationInfo& operation : type->Described().operations) {
+        // A call that has opened another scene has taken the component with it: the next calls go to a new one.
+        if (!component && Scene::Active().name != scene) {
+          LoadScene("");
+          setUp();
+          note("Awake");
+          Step(3);
+          note("Start, Update");
+        }
         if (!component) break;
         const std::shared_ptr<void> argument(operation.parameter ? operation.parameter->create() : nullptr,
                                              [&](void* value) {
@@ -131,7 +146,7 @@ TEST_F(EmptyReferencesTest, NoCallOfAnyComponentEndsAtAnEmptyReference) {
         note(fmt::format("{} (what it started)", operation.name));
       }
       if (component) {
-        for (const auto& [call, body] : EventCalls(*component, touched)) run(call, body);
+        for (const auto& [call, body] : EventCalls(*component, *touched)) run(call, body);
       }
       Step();
       note("what the events started");

@@ -74,6 +74,14 @@ TEST_F(LevelMenusTest, WithoutItsAnimatorThePauseMenuStillPausesAndResumes) {
   ExpectProblem("a missing Animator was used");
 }
 
+TEST_F(LevelMenusTest, WithoutAFaderTheMainMenuIsStillReached) {
+  WriteScene("MainMenu", "");
+  LoadScene(R"({"name": "Player", "tag": "Player"}, {"name": "Menus", "components": [{"$type": "UIController"}]})");
+  Find<UIController>("Menus").goToMainMenu();
+  EXPECT_EQ(Arrive(), "MainMenu");
+  ExpectProblem("the scene has no Fader");
+}
+
 TEST_F(LevelMenusTest, ASlotBringsBackThePlaceAndTheProgressButNotTheOptions) {
   Enter("Cave");
   MakeProgress();
