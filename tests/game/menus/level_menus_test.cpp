@@ -69,7 +69,7 @@ TEST_F(LevelMenusTest, WithoutItsAnimatorThePauseMenuStillPausesAndResumes) {
   EXPECT_TRUE(IsPaused() && Find("Pause").ActiveSelf());
   EXPECT_EQ(Time::Scale(), 0.0001f);
   Tap(KeyCode::Escape);
-  EXPECT_FALSE(IsPaused());
+  EXPECT_FALSE(IsPaused() || Find("Pause").ActiveSelf());
   EXPECT_EQ(Time::Scale(), 1);
   ExpectProblem("a missing Animator was used");
 }
