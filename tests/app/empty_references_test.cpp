@@ -7,6 +7,7 @@
 #include "core/conditions/condition.h"
 #include "engine/physics/listeners.h"
 #include "engine/ui/pointer_events.h"
+#include "game/menus/audio/mirrowen.h"
 #include "support/game_test.h"
 
 namespace quorvel {
@@ -67,9 +68,10 @@ std::vector<std::pair<std::string_view, std::function<void()>>> EventCalls(Compo
   return calls;
 }
 
-// Every component alone on an object, with each reference empty, without a player and then beside a bare one: each of
-// its calls may log that something is missing, but none may be ended by it, or the state changes and events after the
-// missing step would be lost. A line that one frame's call has logged does not come again in the next frames.
+// Every component alone on an object, with each reference empty, without a player and then beside a bare one and the
+// menus' sounds: each of its calls may log that something is missing, but none may be ended by it, or the state changes
+// and events after the missing step would be lost. A line that one frame's call has logged does not come again in the
+// next frames.
 TEST_F(EmptyReferencesTest, NoCallOfAnyComponentEndsAtAnEmptyReference) {
   std::vector<std::string> ended, repeated;
   std::set<std::string> excused;
@@ -98,6 +100,12 @@ TEST_F(EmptyReferencesTest, NoCallOfAnyComponentEndsAtAnEmptyReference) {
       const auto setUp = [&] {
         GameObject& other = GameObject::Create("Other");
         if (withPlayer) other.tag = "Player";
+        // The menus' sounds outlive every scene after the first menu, so calls that use them go further beside one.
+        if (withPlayer && !Mirrowen::Instance()) {
+          GameObject& sounds = GameObject::Create("Sounds");
+          sounds.AddComponent<Mirrowen>();
+          sounds.AddComponent<Mirrowen_SceneManager>();
+        }
         touched = other.AddComponent<BoxCollider>();
         object = GameObject::Create("Bare");
         component = object->AddComponent(*type);
