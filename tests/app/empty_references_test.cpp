@@ -7,6 +7,7 @@
 #include "core/conditions/condition.h"
 #include "engine/physics/listeners.h"
 #include "engine/ui/pointer_events.h"
+#include "game/menus/audio/mirrowen.h"
 #include "support/game_test.h"
 
 namespace quorvel {
@@ -67,9 +68,10 @@ std::vector<std::pair<std::string_view, std::function<void()>>> EventCalls(Compo
   return calls;
 }
 
-// Every component alone on an object, with each reference empty, without a player and then beside a bare one: each of
-// its calls may log that something is missing, but none may be ended by it, or the state changes and events after the
-// missing step would be lost. A line that one frame's call has logged does not come again in the next frames.
+// Every component alone on an object, with each reference empty, without a player and then beside a bare one and the
+// menus' sounds: each of its calls may log that something is missing, but none may be ended by it, or the state changes
+// and events after the missing step would be lost. A line that one frame's call has logged does not come again in the
+// next frames.
 TEST_F(EmptyReferencesTest, NoCallOfAnyComponentEndsAtAnEmptyReference) {
   std::vector<std::string> ended, repeated;
   std::set<std::string> excused;
@@ -91,11 +93,24 @@ TEST_F(EmptyReferencesTest, NoCallOfAnyComponentEndsAtAnEmptyReference) {
         count = EndedCallCount();
       };
 
-      GameObject& other = GameObject::Create("Other");
-      if (withPlayer) other.tag = "Player";
-      Collider& touched = *other.AddComponent<BoxCollider>();
-      const Handle<GameObject> object = GameObject::Create("Bare");
-      const Handle<Component> component = object->AddComponent(*type);
+      const std::string scene = Scene::Active().name;
+      Handle<Collider> touched;
+      Handle<GameObject> object;
+      Handle<Component> component;
+      const auto setUp = [&] {
+        GameObject& other = GameObject::Create("Other");
+        if (withPlayer) other.tag = "Player";
+        // The menus' sounds outlive every scene after the first menu, so calls that use them go further beside one.
+        if (withPlayer && !Mirrowen::Instance()) {
+          GameObject& sounds = GameObject::Create("Sounds");
+          sounds.AddComponent<Mirrowen>();
+          sounds.AddComponent<Mirrowen_SceneManager>();
+        }
+        touched = other.AddComponent<BoxCollider>();
+        object = GameObject::Create("Bare");
+        component = object->AddComponent(*type);
+      };
+      setUp();
       const auto run = [&](std::string_view call, const std::function<void()>& body) {
         try {
           body();
@@ -121,6 +136,14 @@ TEST_F(EmptyReferencesTest, NoCallOfAnyComponentEndsAtAnEmptyReference) {
         note("Check");
       }
       for (const OperationInfo& operation : type->Described().operations) {
+        // A call that has opened another scene has taken the component with it: the next calls go to a new one.
+        if (!component && Scene::Active().name != scene) {
+          LoadScene("");
+          setUp();
+          note("Awake");
+          Step(3);
+          note("Start, Update");
+        }
         if (!component) break;
         const std::shared_ptr<void> argument(operation.parameter ? operation.parameter->create() : nullptr,
                                              [&](void* value) {
@@ -131,7 +154,7 @@ TEST_F(EmptyReferencesTest, NoCallOfAnyComponentEndsAtAnEmptyReference) {
         note(fmt::format("{} (what it started)", operation.name));
       }
       if (component) {
-        for (const auto& [call, body] : EventCalls(*component, touched)) run(call, body);
+        for (const auto& [call, body] : EventCalls(*component, *touched)) run(call, body);
       }
       Step();
       note("what the events started");

@@ -69,9 +69,17 @@ TEST_F(LevelMenusTest, WithoutItsAnimatorThePauseMenuStillPausesAndResumes) {
   EXPECT_TRUE(IsPaused() && Find("Pause").ActiveSelf());
   EXPECT_EQ(Time::Scale(), 0.0001f);
   Tap(KeyCode::Escape);
-  EXPECT_FALSE(IsPaused());
+  EXPECT_FALSE(IsPaused() || Find("Pause").ActiveSelf());
   EXPECT_EQ(Time::Scale(), 1);
   ExpectProblem("a missing Animator was used");
+}
+
+TEST_F(LevelMenusTest, WithoutAFaderTheMainMenuIsStillReached) {
+  WriteScene("MainMenu", "");
+  LoadScene(R"({"name": "Player", "tag": "Player"}, {"name": "Menus", "components": [{"$type": "UIController"}]})");
+  Find<UIController>("Menus").goToMainMenu();
+  EXPECT_EQ(Arrive(), "MainMenu");
+  ExpectProblem("the scene has no Fader");
 }
 
 TEST_F(LevelMenusTest, ASlotBringsBackThePlaceAndTheProgressButNotTheOptions) {

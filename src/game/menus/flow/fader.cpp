@@ -13,12 +13,14 @@ void Fader::Describe(TypeBuilder<Fader>& type) {
 QUORVEL_REGISTER(Fader);
 
 void Fader::TravelTo(const Object& caller, const std::string& scene) {
-  TryStep(caller, [&] {
+  SettingsStore().SetString(kSceneToLoadKey, scene);
+  // Without the cover, the change is only not seen coming.
+  const bool faded = TryStep(caller, [&] {
     const Handle<Fader> fader = FindComponent<Fader>();
     if (!fader) throw Error("the scene has no Fader");
-    SettingsStore().SetString(kSceneToLoadKey, scene);
     fader->FadeIntoLevel(kLoadingScene);
   });
+  if (!faded) Scenes::Load(kLoadingScene);
 }
 
 void Fader::Cover(const Object& caller, Handle<GameObject> overlay) {

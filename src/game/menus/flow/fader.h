@@ -18,7 +18,7 @@ public:
   static void Describe(TypeBuilder<Fader>& type);
 
   /// The way from one scene to the next: stores the target, and has the scene's fader fade into the loading scene.
-  /// Without a fader, `caller` logs that, and nothing else is done.
+  /// Without a fader, `caller` logs that, and the loading scene opens at once.
   static void TravelTo(const Object& caller, const std::string& scene);
   /// Plays the fade on the animator of `overlay`; without one, `caller` logs that.
   static void Cover(const Object& caller, Handle<GameObject> overlay);

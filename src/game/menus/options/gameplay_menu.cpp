@@ -65,8 +65,8 @@ public:
 
   void SetSounds() {
     const Handle<Mirrowen> player = Mirrowen::Instance();
-    if (!player) return;
-    const float volume = SoundSlider->value;
+    float volume = 0;
+    if (!player || !TryStep(*this, [&] { volume = SoundSlider->value; })) return;
     for (Mirrowen_Helper& sound : player->helper) sound.source->volume = sound.volume = volume;
     AudioManager::Instance()->SetGlobalMastrVolume(volume);
     Selectable::SetSoundVolume(volume);

@@ -83,7 +83,8 @@ void UIController::closePauseMenu() {
   freeze_.ShowCanvases();
   freeze_.Release();
   Mirrowen::Cue(kClickSound);
-  Animate("ClosePauseMenu");
+  // The animation takes the menu away; without it, the menu is hidden at once.
+  if (!Animate("ClosePauseMenu") && pauseMenu) pauseMenu->SetActive(false);
   isOpen = false;
   PlayBlur();
   onUnpause.Raise();
@@ -120,8 +121,8 @@ void UIController::hideMenus() {
   }
 }
 
-void UIController::Animate(const std::string& state) {
-  TryStep(*this, [&] { GetComponent<Animator>()->Play(state); });
+bool UIController::Animate(const std::string& state) {
+  return TryStep(*this, [&] { GetComponent<Animator>()->Play(state); });
 }
 
 void UIController::PlayBlur() const {

@@ -40,7 +40,8 @@ public:
 
 private:
   bool IsSaveMenuOpen() const { return saveMenu && saveMenu->ActiveSelf(); }
-  void Animate(const std::string& state);
+  /// False when there is no animator to play it.
+  bool Animate(const std::string& state);
   void PlayBlur() const;
 
   GameFreeze freeze_;
