@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "shooting/display/shot_lines.h"
 #include "shooting/shooting_test.h"
@@ -101,6 +102,33 @@ TEST_F(Shots, ATurretFiresAProjectileAtItsTargetsChest) {
   Shooter().StartAiming(std::make_shared<AimingAtTarget>(Shooter(), foe));
   Step();
   EXPECT_TRUE(Near(Shooter().aiming->GetAimingPosition(), {0, 1.2f, 9}));
+}
+
+std::string Foe(float z) {
+  return R"(, {"name": "Foe", "position": [0, 0, )" + std::to_string(z) + R"(], "components": [
+    {"$type": "CharacterController", "radius": 0.42, "height": 1.8, "center": [0, 0.9, 0]}]})";
+}
+
+// The camera looks along z from 3 m back; the weapon is half a metre to the right of its line, level with z = 0.
+TEST_F(Shots, AWeaponTurnsToWhatIsInTheMiddleOfTheScreenHoweverNear) {
+  const std::pair<std::string, std::string> cases[] = {
+      {Foe(6), "Foe"},
+      {Foe(0.1f), "Foe"},   // At arm's length.
+      {Foe(-0.6f), "Foe"},  // Pressed against the holder, nearer the camera than the weapon.
+      {R"(, {"name": "Wall", "position": [0, 1, -1], "components": [{"$type": "BoxCollider", "size": [4, 3, 0.6]}]})",
+       "Backdrop"}};
+  for (const auto& [others, faced] : cases) {
+    Restart();
+    LoadScene(R"({"name": "Eye", "position": [0, 1, -3], "components": [{"$type": "Camera"}, {"$type": "HookCamera"}]},
+      {"name": "Backdrop", "position": [0, 1, 20], "components": [{"$type": "BoxCollider", "size": [10, 10, 1]}]},
+      {"name": "Muzzle", "position": [0.5, 1, 0], "components": [{"$type": "TurnToCrosshair", "keepTurning": true}]})" +
+              others);
+    Step();
+    const Transform& muzzle = Find("Muzzle").transform();
+    const auto hit = Physics::Raycast({muzzle.Position(), muzzle.Forward()}, 100);
+    ASSERT_TRUE(hit) << others;
+    EXPECT_EQ(hit->collider->gameObject().name, faced) << others;
+  }
 }
 
 TEST_F(Shots, MissingPiecesFireNothing) {
