@@ -79,6 +79,19 @@ TEST_F(Drawing, APictureTheDeviceCannotDrawIntoIsOneErrorLine) {
   EXPECT_TRUE(Near(ColorAt({0, 0, 0}), kRed));
 }
 
+// What is made is checked for failures; one that drawing left behind earlier is not its own.
+TEST_F(Drawing, AFailureLeftByEarlierCallsIsNotLaidAtWhatIsMadeNext) {
+  Look();
+  glEnable(GL_TEXTURE_2D);  // Not a capability that can be switched on: the library keeps the failure.
+  { const gl::ScreenBuffers fine(16, 16, 0); }
+  const Handle<Texture2D> texture = CreateAsset<Texture2D>();
+  texture->Resize(2, 2);
+  AddSquare(kZero, kOne).OwnMaterial().mainTexture = texture;
+  glEnable(GL_TEXTURE_2D);
+  Look();
+  EXPECT_EQ(TakeProblems(), std::vector<std::string>());
+}
+
 TEST_F(Drawing, BackFacesAreHiddenAndMirroredThingsAreNot) {
   AddSquare({-3, 0, 0}, kRed).transform().SetEulerAngles({0, 180, 0});
   AddSquare({3, 0, 0}, kRed).transform().SetLocalScale({-1, 1, 1});

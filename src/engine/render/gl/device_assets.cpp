@@ -39,6 +39,7 @@ struct DeviceTexture : DeviceCopy {
 };
 
 void SendPixels(const Texture2D& texture) {
+  ForgetFailures();
   const bool alpha = texture.Format() == TextureFormat::Alpha;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -103,6 +104,7 @@ const DeviceMesh& BindMesh(const Mesh& mesh) {
                       i < mesh.uv.size() ? mesh.uv[i] : Vector2(),
                       SurfaceVertex::Pack(i < mesh.colors.size() ? mesh.colors[i] : kWhite)};
   }
+  ForgetFailures();
   copy.Send(interleaved, mesh.triangles, GL_STATIC_DRAW);
   SendSkin(mesh, copy);
   MadeWell(fmt::format("the mesh \"{}\" of {} vertices", mesh.name, mesh.vertices.size()));

@@ -71,6 +71,8 @@ GLenum TakeError() {
 
 }  // namespace
 
+void ForgetFailures() { TakeError(); }
+
 bool MadeWell(std::string_view what) {
   const GLenum error = TakeError();
   if (error != GL_NO_ERROR) LogError("{}: the graphics device refused it with {}", what, ErrorName(error));

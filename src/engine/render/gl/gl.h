@@ -81,7 +81,9 @@ void Fill(GLenum target, const Buffer& buffer, const List& list, GLenum usage = 
 void SetAttribute(GLuint location, int size, GLenum type, size_t stride, size_t offset, bool whole = false);
 
 /// The library keeps its failures to itself until asked. These ask where something is made, not where it is drawn,
-/// and log one error line that names `what` and the failure; they return whether all was well.
+/// and log one error line that names `what` and the failure; they return whether all was well. What is made begins with
+/// `ForgetFailures`, so that a failure left by earlier calls, such as those that draw, is not laid at its door.
+void ForgetFailures();
 bool MadeWell(std::string_view what);
 /// The same for the bound framebuffer, which draws nothing unless it is complete.
 bool FramebufferComplete(std::string_view what);

@@ -12,6 +12,7 @@ Quaternion ProbeMap::FaceRotation(int face) {
 
 Target ProbeMap::FaceTarget(int face, int side) {
   if (face == 0) {
+    ForgetFailures();
     Bind();
     for (int each = 0; each < kFaces; ++each) {
       glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + each, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE,

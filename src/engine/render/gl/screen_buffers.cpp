@@ -8,6 +8,7 @@
 namespace quorvel::gl {
 
 ScreenBuffers::ScreenBuffers(int width, int height, int samples) : width_(width), height_(height), samples_(samples) {
+  ForgetFailures();
   for (const int i : {1, 0}) {
     BindTexture(kMainUnit, GL_TEXTURE_2D, pictures_[i]);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);

@@ -25,6 +25,7 @@ View SunView(const View& view, const Light& sun, float radius) {
 }  // namespace
 
 ShadowPass::ShadowPass() {
+  ForgetFailures();
   BindTexture(kShadowUnit, GL_TEXTURE_2D, map_);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSide, kSide);
   SetSampling(GL_TEXTURE_2D, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);

@@ -77,6 +77,7 @@ void SurfacePass::Prepare(DrawList& list) {
   BindTexture(kBoneUnit, GL_TEXTURE_2D, bones_);
   if (rows > boneRows_) {
     boneRows_ = rows;
+    ForgetFailures();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kBonesPerRow * 3, rows, 0, GL_RGBA, GL_FLOAT, nullptr);
     SetSampling(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
     MadeWell(fmt::format("the poses of {} bones", rows * kBonesPerRow));
