@@ -36,7 +36,12 @@ Skeleton::Skeleton(Transform& model, const Avatar* avatar) : model_(model) {
     if (const Handle<Transform> found = Find(name)) {
       bones_[member.value] = {found, toModel * found->Rotation(), toModel * found->Parent()->Rotation()};
     } else if (mapped || IsRequired(bone)) {
-      if (avatar) LogError(model, "the model has no bone \"{}\" to be its {}", name, member.name);
+      if (avatar) {
+        // A map written in a file is mended there, so the line names it.
+        const std::string_view file = std::string_view(avatar->resourcePath).substr(0, avatar->resourcePath.find('#'));
+        LogError(model, "{}{}the model has no bone \"{}\" to be its {}", file, file.empty() ? "" : ": ", name,
+                 member.name);
+      }
       bones_ = {};
       isHuman_ = false;
       return;

@@ -29,10 +29,10 @@ public:
 
     ReadTriangles();
     ReadNormals();
-    if (const int* uv = FindFractions("TEXCOORD_0")) {
+    if (const int* uv = FindFractions("TEXCOORD_0", 2, 2)) {
       Append(mesh_.uv, *uv, 2, {}, [](const float* v) { return Vector2(v[0], v[1]); });
     }
-    if (const int* colors = FindFractions("COLOR_0")) {
+    if (const int* colors = FindFractions("COLOR_0", 3, 4)) {
       const int width = file_.Width(*colors) == 3 ? 3 : 4;
       Append(mesh_.colors, *colors, width, kWhite, [&](const float* v) {
         return Color{v[0], v[1], v[2], width == 4 ? v[3] : 1};
@@ -51,12 +51,19 @@ private:
     return false;
   }
 
-  /// The accessor of an attribute whose numbers run from 0 to 1: floats, or whole numbers that are normalized. One of
-  /// another type is left out, since its numbers would be read as something else.
-  const int* FindFractions(const char* name) {
+  /// The accessor of an attribute whose numbers run from 0 to 1: floats, or whole numbers that are normalized, from
+  /// `least` to `most` in each element. One of another type is left out, since its numbers would be read as something
+  /// else.
+  const int* FindFractions(const char* name, int least, int most) {
     const int* accessor = Find(source_.attributes, name);
     if (!accessor) return nullptr;
     const tinygltf::Accessor& source = ItemAt(file_->accessors, *accessor, "accessor");
+    if (const int width = file_.Width(*accessor); width < least || width > most) {
+      Note(fmt::format("has {} of the wrong type: accessor {} should hold {} numbers in each element, and is left out",
+                       name, *accessor,
+                       least == most ? fmt::format("{}", least) : fmt::format("{} or {}", least, most)));
+      return nullptr;
+    }
     const bool normalized = source.normalized && (source.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE ||
                                                   source.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
     if (source.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT || normalized) return accessor;

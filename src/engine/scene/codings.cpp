@@ -113,6 +113,7 @@ std::string PlainName() {
   if (std::is_floating_point_v<T>) return "number";
   if (std::is_same_v<T, std::string>) return "text";
   if (std::is_same_v<T, Quaternion>) return "rotation";
+  if (std::is_same_v<T, Json>) return "any value";
   return PlainTypeName(typeid(T));
 }
 

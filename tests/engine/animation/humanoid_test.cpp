@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/playable.h"
+#include "engine/scene/instantiate.h"
 #include "support/game_test.h"
 
 namespace quorvel {
@@ -81,6 +82,16 @@ TEST_P(HumanoidTest, AModelThatTheClipsCannotMoveIsNamed) {
   Step(2);
   ExpectProblem(
       R"(the clip "" moves none of its bones: a humanoid's clip needs bones named as HumanBodyBones are (Hips, Spine, Head...), or an avatar on the Animator that maps them (Transform "Fox"))");
+}
+
+using AvatarTest = GameTest;
+
+TEST_F(AvatarTest, AMapToABoneThatTheModelLacksIsNamedByItsFile) {
+  LoadScene("");
+  WriteFile("Characters/Fox.json", R"({ "name": "Fox", "components": [
+    { "$type": "Animator", "avatar": { "bones": { "Hips": "pelvis" } } }], "children": [{ "name": "hip" }] })");
+  ASSERT_FALSE(Instantiate(*Resources::Load<GameObject>("Characters/Fox"))->GetComponent<Animator>()->IsHuman());
+  ExpectProblem(R"(error: Characters/Fox: the model has no bone "pelvis" to be its Hips)");
 }
 
 TEST_P(HumanoidTest, AMaskedLayerMovesOnlyItsBones) {

@@ -205,6 +205,10 @@ TEST_F(GltfTest, WhatIsLeftOutIsAWarningThatNamesTheFileAndThePart) {
        "the extension KHR_texture_transform is not read"},
       {R"("POSITION": 0})", R"("POSITION": 0, "TEXCOORD_0": 4})",
        R"(mesh "Flag": primitive 0 has TEXCOORD_0 of the wrong type: accessor 4 should hold floats or normalized)"},
+      {R"("POSITION": 0})", R"("POSITION": 0, "TEXCOORD_0": 0})",
+       R"(mesh "Flag": primitive 0 has TEXCOORD_0 of the wrong type: accessor 0 should hold 2 numbers in each)"},
+      {R"("POSITION": 0})", R"("POSITION": 0, "COLOR_0": 1})",
+       R"(mesh "Flag": primitive 0 has COLOR_0 of the wrong type: accessor 1 should hold 3 or 4 numbers in each)"},
   };
   int number = 0;
   for (const auto& [from, to, warning] : cases) {
