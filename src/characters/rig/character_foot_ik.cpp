@@ -6,8 +6,6 @@
 namespace quorvel {
 namespace {
 
-/// How far below the model's soles a foot may still be put down.
-constexpr float FOOT_OFFSET_Y = 0.1f;
 constexpr float SMOOTH_POSITION = 0.1f;
 /// The share of its capsule's height by which the model may sink.
 constexpr float kMaxSink = 0.075f;
@@ -45,9 +43,10 @@ void CharacterFootIK::Plant(Foot& foot) {
   animator->SetIKRotationWeight(foot.goal, weight);
   animator->SetIKRotation(foot.goal, tilt * animator->GetIKRotation(foot.goal));
 
-  // The ankle stays as far from the ground as the clip has it from the soles.
+  // The ankle stays as far from the ground as the clip has it from the soles. A leg is nearly straight in the clips,
+  // so a foot is only ever lifted: the model comes down to ground that is lower than its soles.
   const float soles = transform().Position().y;
-  ankle.y = (ankle.y - soles) / (tilt * kUp).y + std::max(hit->point.y, soles - FOOT_OFFSET_Y);
+  ankle.y = (ankle.y - soles) / (tilt * kUp).y + std::max(hit->point.y, soles);
   animator->SetIKPositionWeight(foot.goal, weight);
   animator->SetIKPosition(foot.goal, ankle);
 }
@@ -56,20 +55,19 @@ void CharacterFootIK::LateUpdate() {
   const Handle<Transform> parent = transform().Parent();
   if (!CanPose() || !controller_ || !parent) return;
 
-  // A foot is let down by as much as 0.1 on its own, so the model sinks only for ground lower than that, and then
-  // keeps 0.1 above the lowest foot.
-  Vector3 position = transform().LocalPosition();
-  float lowest = position.y;
-  for (const Foot& foot : feet_) {
-    if (!foot.groundHeight) continue;
-    Vector3 ground = transform().Position();
-    ground.y = *foot.groundHeight;
-    lowest = std::min(lowest, parent->InverseTransformPoint(ground).y);
-  }
+  // Down to the lowest foot on the ground, as far as its capsule allows; in the air it is at rest.
   float goal = defaultOffset_;
-  if (goal > lowest + FOOT_OFFSET_Y)
-    goal = std::max(lowest + FOOT_OFFSET_Y, defaultOffset_ - kMaxSink * controller_->height);
+  if (controller_->IsGrounded()) {
+    for (const Foot& foot : feet_) {
+      if (!foot.groundHeight) continue;
+      Vector3 ground = transform().Position();
+      ground.y = *foot.groundHeight;
+      goal = std::min(goal, parent->InverseTransformPoint(ground).y);
+    }
+    goal = std::max(goal, defaultOffset_ - kMaxSink * controller_->height);
+  }
 
+  Vector3 position = transform().LocalPosition();
   if (std::abs(position.y - goal) < 1e-4f) return;  // Moving the model would stale all of its bones.
   position.y = SmoothDamp(position.y, goal, speedPosition_, SMOOTH_POSITION, Time::Delta());
   transform().SetLocalPosition(position);

@@ -18,8 +18,7 @@ TEST_F(RigTest, FeetStayWhereTheClipHasThemOnLevelGroundAndFollowASlope) {
   StepSeconds(1);
   EXPECT_NEAR(Bone(LeftFoot).Position().y, ankle, 0.005f);
 
-  // Gentle enough that the model stays level and the lower foot still reaches down.
-  Find("Floor").transform().SetEulerAngles({0, 0, 10});
+  Find("Floor").transform().SetEulerAngles({0, 0, 20});
   Legs().Teleport({0, 0.5f, 0});
   StepSeconds(2);
   for (const HumanBodyBones foot : {LeftFoot, RightFoot}) {
@@ -27,17 +26,35 @@ TEST_F(RigTest, FeetStayWhereTheClipHasThemOnLevelGroundAndFollowASlope) {
     EXPECT_NEAR(floor.InverseTransformPoint(Bone(foot).Position()).y - 0.5f, ankle, 0.015f);
     EXPECT_LT(Angle(Bone(foot).Up(), floor.Up()), 2);
   }
-  EXPECT_EQ(Model().transform().LocalPosition().y, 0);
 }
 
-TEST_F(RigTest, TheModelSinksOnlySoFarForAFootOverAStepAndRisesAgain) {
-  // By the height of the step: a kerb leaves it level, and it keeps 0.1 above the lower foot up to 7.5 % of its height.
-  for (const auto& [step, sunk] : {std::pair(0.05f, 0.f), std::pair(0.15f, -0.05f), std::pair(0.3f, -0.075f * 1.8f)}) {
+TEST_F(RigTest, TheModelSinksToTheLowerFootOverAStepAsFarAsItsCapsuleAllowsAndRisesAgain) {
+  Stand(R"("components": [{"$type": "CharacterAnimator", "useFootIK": false}])");
+  const float ankle = Bone(LeftFoot).Position().y;
+  // One foot on the step, the other over the floor; beyond 7.5 % of its height the lower foot is left hanging.
+  for (const float step : {0.05f, 0.15f, 0.3f}) {
     SCOPED_TRACE(step);
-    Stand(fmt::format(R"("position": [-0.05, {}, 0])", step + 0.1f),
+    const float sunk = std::min(step, 0.075f * 1.8f);
+    const auto standOnTheStep = [this, step] {
+      Stand(
+          fmt::format(R"("position": [-0.05, {}, 0])", step + 0.1f),
           fmt::format(R"({{"position": [-1, {}, 0], "components": [{{"$type": "BoxCollider", "size": [2, {}, 2]}}]}})",
                       step / 2, step));
-    EXPECT_NEAR(Model().transform().LocalPosition().y, sunk, 0.005f);
+    };
+    standOnTheStep();
+    EXPECT_NEAR(Model().transform().LocalPosition().y, -sunk, 0.005f);
+    for (const HumanBodyBones foot : {LeftFoot, RightFoot}) {
+      const bool onStep = Bone(foot).Position().x < 0;
+      const float above = Bone(foot).Position().y - (onStep ? step : 0);
+      EXPECT_NEAR(above, onStep ? ankle : ankle + step - sunk, 0.01f) << "on the step: " << onStep;
+    }
+
+    // Straight back to rest in a jump, and on level ground.
+    Legs().Teleport({-1, step + 3, 0});
+    StepSeconds(0.25f);
+    EXPECT_FALSE(Npc().IsGrounded());
+    EXPECT_NEAR(Model().transform().LocalPosition().y, 0, 0.01f);
+    standOnTheStep();
     Legs().Teleport({5, 0, 0});
     StepSeconds(1);
     EXPECT_NEAR(Model().transform().LocalPosition().y, 0, 0.005f);
