@@ -17,8 +17,11 @@ constexpr float kHighestLift = 1.0f;
 constexpr float kHeadOffCentre = 24;
 constexpr float kLeastAway = 0.3f;
 constexpr float kSteepestTilt = 40;
+/// However it tilts, the view never looks down more steeply than this, in degrees.
+constexpr float kSteepestView = 75;
 /// How much farther back a rise must let the camera go to be worth it. Metres.
 constexpr float kLeastGain = 0.3f;
+constexpr float kSightRadius = 0.05f;
 
 }  // namespace
 
@@ -148,16 +151,23 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   float wishedLift = 0;
   if (room < nearest) {
     // Rising only serves where the camera can then go back over what stood there: straight over the head it would
-    // lose the target below the picture.
-    float farthest = Length(Flat(ray.GetPoint(room) - from)) + kLeastGain;
+    // lose the target below the picture. Over a crowd it goes on up until none of them hides the head.
+    const float least = Length(Flat(ray.GetPoint(room) - from)) + kLeastGain;
+    float farthest = least;
     for (float rise = kLiftStep; rise <= kHighestLift + 1e-3f; rise += kLiftStep) {
       const Vector3 place = Lifted(from, ray, length, rise).position;
       const float back = Length(Flat(place - from));
-      if (back > farthest) {
+      if (back < least) continue;
+      const float away = Distance(crown, place);
+      if (away >= nearest &&
+          Sweep({from, Normalized(place - from)}, kSightRadius, Distance(from, place)) == kInfinity) {
+        wishedLift = rise;
+        break;
+      }
+      if (back > farthest + 0.05f) {
         farthest = back;
         wishedLift = rise;
       }
-      if (Distance(crown, place) >= nearest && wishedLift == rise) break;
     }
   }
   if (withoutSmoothing) {
@@ -174,7 +184,7 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
 }
 
 CameraMotorTypeAdventure::Lift CameraMotorTypeAdventure::Lifted(const Vector3& from, const Ray& back, float length,
-                                                                 float rise) {
+                                                                float rise) {
   const Ray upward{back.origin, kUp};
   const float risen = std::min(rise, Sweep(upward, wallClipRadius / 2, rise));
   // Over the head, a way back that falls would meet the shoulders of whoever stands there.
@@ -194,7 +204,9 @@ Vector3 CameraMotorTypeAdventure::Tilted(const Vector3& behind, float degrees) {
 
 Vector3 CameraMotorTypeAdventure::GetDirection(CameraController&, bool) {
   // Risen over the target, the view looks down by what the rise needs and still turns with the player's hand.
-  return Tilted(-transform().Forward(), tilt);
+  const Vector3 behind = -transform().Forward();
+  const float down = std::asin(Clamp(-behind.y, -1.f, 1.f)) * kRadToDeg;
+  return Tilted(behind, std::clamp(kSteepestView - down, 0.f, tilt));
 }
 
 float CameraMotorTypeAdventure::Sweep(const Ray& ray, float radius, float length) {
