@@ -7,21 +7,21 @@
 namespace quorvel {
 namespace {
 
-/// A camera that stops at walls keeps this far from the target's head, rising over it where walls or foes leave less
-/// room behind, in steps of kLiftStep up to kHighestLift. Metres.
+/// A camera that stops at walls keeps this far from the top of the target's head where it can, rising over whatever
+/// stands close behind, in steps of kLiftStep up to kHighestLift. kCrown is that top over the followed point. Metres.
 constexpr float kNearest = 1.2f;
 constexpr float kLiftStep = 0.2f;
-constexpr float kCrown = 0.3f;
 constexpr float kHighestLift = 1.0f;
-/// The most that the view looks past the target's head, in degrees: well inside the picture.
-constexpr float kHeadOffCentre = 24;
+constexpr float kCrown = 0.3f;
+/// A rise is worth it only where the camera can then go this much farther back. Metres.
+constexpr float kLeastGain = 0.3f;
+/// The radius of the look from the camera to the target that nobody may hide. Metres.
+constexpr float kSightRadius = 0.05f;
+/// Risen, the view tilts down as steeply as the target lies below it, as if from at least kLeastAway behind, by at
+/// most kSteepestTilt, and never so far that the view looks down more steeply than kSteepestView. Degrees, metres.
 constexpr float kLeastAway = 0.3f;
 constexpr float kSteepestTilt = 40;
-/// However it tilts, the view never looks down more steeply than this, in degrees.
 constexpr float kSteepestView = 75;
-/// How much farther back a rise must let the camera go to be worth it. Metres.
-constexpr float kLeastGain = 0.3f;
-constexpr float kSightRadius = 0.05f;
 
 }  // namespace
 
@@ -143,15 +143,15 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   }
 
   // Where a wall or a crowd stands close behind the target, the camera rises over its head rather than come into it:
-  // the lowest rise that leaves it far enough away, or else the one that leaves it farthest, while the view, tilted
-  // down as the rise needs, still has the target well inside.
+  // the lowest rise from which it is far enough away and sees the head past everyone, or else the one from which it
+  // gets farthest back.
   const float nearest = std::min(kNearest, length);
-  // Measured from over the followed point, which is about the neck: rising straight up only nears the top of the head.
+  // The followed point is about the neck: rising straight up over it only nears the top of the head.
   const Vector3 crown = from + kUp * kCrown;
   float wishedLift = 0;
   if (room < nearest) {
     // Rising only serves where the camera can then go back over what stood there: straight over the head it would
-    // lose the target below the picture. Over a crowd it goes on up until none of them hides the head.
+    // lose the target below the picture.
     const float least = Length(Flat(ray.GetPoint(room) - from)) + kLeastGain;
     float farthest = least;
     for (float rise = kLiftStep; rise <= kHighestLift + 1e-3f; rise += kLiftStep) {
