@@ -7,9 +7,21 @@
 namespace quorvel {
 namespace {
 
-/// With less room than this behind the target, a camera that stops at walls rises to look over its head. Metres.
-constexpr float kCramped = 1.5f;
-constexpr float kCrampedLift = 0.7f;
+/// A camera that stops at walls keeps this far from the top of the target's head where it can, rising over whatever
+/// stands close behind, in steps of kLiftStep up to kHighestLift. kCrown is that top over the followed point. Metres.
+constexpr float kNearest = 1.2f;
+constexpr float kLiftStep = 0.2f;
+constexpr float kHighestLift = 1.0f;
+constexpr float kCrown = 0.3f;
+/// A rise is worth it only where the camera can then go this much farther back. Metres.
+constexpr float kLeastGain = 0.3f;
+/// The radius of the look from the camera to the target that nobody may hide. Metres.
+constexpr float kSightRadius = 0.05f;
+/// Risen, the view tilts down as steeply as the target lies below it, as if from at least kLeastAway behind, by at
+/// most kSteepestTilt, and never so far that the view looks down more steeply than kSteepestView. Degrees, metres.
+constexpr float kLeastAway = 0.3f;
+constexpr float kSteepestTilt = 40;
+constexpr float kSteepestView = 75;
 
 }  // namespace
 
@@ -108,8 +120,8 @@ void CameraMotorTypeAdventure::FixedUpdate() {
   wallConstrainZoom = Clamp(Sweep(ray, wallClipRadius, zoomLimits.y) + wallClipRadius, zoomLimits.x, zoomLimits.y);
 }
 
-Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool) {
-  crampedShare = 0;
+Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmoothing) {
+  tilt = 0;
   const Vector3 wished = Pivot().Position();
   const Handle<Transform> followed = avoidWallClip && stopAtWalls ? target.GetTransform(gameObject()) : nullptr;
   if (!followed) return wished;
@@ -129,23 +141,72 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool) {
       room = std::min(roomUnder, length);
     }
   }
-  crampedShare = 0;
-  if (room >= length) return lastPosition = ray.GetPoint(length);
-  const float lift = SmoothStep(kCrampedLift, 0, room / std::min(kCramped, length));
-  crampedShare = lift / kCrampedLift;
-  lookedAt = from;
-  const Vector3 raised = ray.GetPoint(room) + kUp * lift;
-  const Ray upward{from, Normalized(raised - from)};
-  lastPosition = MoveTowards(from, raised, Sweep(upward, wallClipRadius / 2, Distance(from, raised)));
-  return lastPosition;
+
+  // Where a wall or a crowd stands close behind the target, the camera rises over its head rather than come into it:
+  // the lowest rise from which it is far enough away and sees the head past everyone, or else the one from which it
+  // gets farthest back.
+  const float nearest = std::min(kNearest, length);
+  // The followed point is about the neck: rising straight up over it only nears the top of the head.
+  const Vector3 crown = from + kUp * kCrown;
+  float wishedLift = 0;
+  if (room < nearest) {
+    // Rising only serves where the camera can then go back over what stood there: straight over the head it would
+    // lose the target below the picture.
+    const float least = Length(Flat(ray.GetPoint(room) - from)) + kLeastGain;
+    float farthest = least;
+    for (float rise = kLiftStep; rise <= kHighestLift + 1e-3f; rise += kLiftStep) {
+      const Vector3 place = Lifted(from, ray, length, rise).position;
+      const float back = Length(Flat(place - from));
+      if (back < least) continue;
+      const float away = Distance(crown, place);
+      if (away >= nearest &&
+          Sweep({from, Normalized(place - from)}, kSightRadius, Distance(from, place)) == kInfinity) {
+        wishedLift = rise;
+        break;
+      }
+      if (back > farthest + 0.05f) {
+        farthest = back;
+        wishedLift = rise;
+      }
+    }
+  }
+  if (withoutSmoothing) {
+    lift = wishedLift;
+    liftSpeed = 0;
+  } else {
+    // It rises at once, before the head can fill the picture, and settles back slowly.
+    lift = SmoothDamp(lift, wishedLift, liftSpeed, wishedLift > lift ? 0.04f : 0.35f, Time::Delta());
+  }
+  if (lift <= 0.01f) return ray.GetPoint(std::min(room, length));
+  const Lift place = Lifted(from, ray, length, lift);
+  tilt = place.tilt * std::min(1.f, lift / kLiftStep);
+  return place.position;
+}
+
+CameraMotorTypeAdventure::Lift CameraMotorTypeAdventure::Lifted(const Vector3& from, const Ray& back, float length,
+                                                                float rise) {
+  const Ray upward{back.origin, kUp};
+  const float risen = std::min(rise, Sweep(upward, wallClipRadius / 2, rise));
+  // Over the head, a way back that falls would meet the shoulders of whoever stands there.
+  const Vector3 level = Normalized(Flat(back.direction));
+  const Ray over{upward.GetPoint(risen), back.direction.y < 0 && level != kZero ? level : back.direction};
+  const Vector3 position = over.GetPoint(std::min(length, Sweep(over, wallClipRadius / 2, length)));
+  // Looking down as steeply as the head lies below the risen camera keeps the target in the picture, and depends on
+  // where the camera stands rather than on where the player turns it.
+  const float away = std::max(kLeastAway, Length(Flat(position - from)));
+  return {position, std::min(kSteepestTilt, std::atan2(risen, away) * kRadToDeg)};
+}
+
+Vector3 CameraMotorTypeAdventure::Tilted(const Vector3& behind, float degrees) {
+  const Vector3 right = Normalized(Cross(kUp, behind));
+  return right == kZero ? behind : AngleAxis(degrees, right) * behind;
 }
 
 Vector3 CameraMotorTypeAdventure::GetDirection(CameraController&, bool) {
+  // Risen over the target, the view looks down by what the rise needs and still turns with the player's hand.
   const Vector3 behind = -transform().Forward();
-  // Risen over the target's head, the camera would lose it below the picture.
-  const Vector3 toTarget = Normalized(lookedAt - lastPosition);
-  if (crampedShare <= 0 || toTarget == kZero) return behind;
-  return Slerp(behind, toTarget, crampedShare);
+  const float down = std::asin(Clamp(-behind.y, -1.f, 1.f)) * kRadToDeg;
+  return Tilted(behind, std::clamp(kSteepestView - down, 0.f, tilt));
 }
 
 float CameraMotorTypeAdventure::Sweep(const Ray& ray, float radius, float length) {

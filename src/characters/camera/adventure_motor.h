@@ -57,6 +57,15 @@ private:
   Quaternion WishedRotation() const { return Euler(targetRotationY, targetRotationX, 0); }
   void RecoverBehind(const Transform& followed);
   void UpdateZoom();
+  struct Lift {
+    Vector3 position;
+    float tilt = 0;  ///< Degrees down.
+  };
+  /// Where the camera ends that rises by up to `rise` over the ray's origin and then goes back, and how far it looks
+  /// down to see `from` there.
+  Lift Lifted(const Vector3& from, const Ray& back, float length, float rise);
+  /// The view turned down by `degrees`.
+  static Vector3 Tilted(const Vector3& behind, float degrees);
   /// How far a sphere gets before it meets anything but the target; infinite when it meets nothing.
   float Sweep(const Ray& ray, float radius, float length);
 
@@ -70,9 +79,10 @@ private:
   float desiredZoom = 0;  ///< By the player.
   float currentZoom = 0;  ///< As far as walls allow that.
   float targetZoom = 0;   ///< Smoothed.
-  /// How far a camera that stops at walls has risen over the target, of the most it may: it tilts as much towards it.
-  float crampedShare = 0;
-  Vector3 lastPosition, lookedAt;
+  /// How far a camera that stops at walls has risen over the target, smoothed, and how fast that changes.
+  float lift = 0;
+  float liftSpeed = 0;
+  float tilt = 0;  ///< Degrees down from the rig's view, for that rise.
   std::array<RaycastHit, 50> hitsBuffer;
 };
 

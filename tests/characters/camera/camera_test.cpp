@@ -131,6 +131,25 @@ TEST_F(CameraTest, TheTemplateKeepsTheHeadInThePictureWhereThereIsLittleRoom) {
   }
 }
 
+TEST_F(CameraTest, TheTemplateRisesOverFoesCloseBehindRatherThanComeIntoTheHead) {
+  // A foe as tall as the head stands right behind; the camera goes up and back over him, looking down at the head.
+  LoadTemplate();
+  AddBox({0, 0.95f, -0.8f}, {0.8f, 1.9f, 0.5f}).SetLayer(*LayerNamed("Enemy"));
+  StepSeconds(1);
+  const Vector3 head{0, 1.55f, 0};
+  EXPECT_GT(Distance(View().Position(), head), 1.2f);
+  EXPECT_GT(View().Position().y, 2.1f);
+  EXPECT_LT(View().Position().z, -1.2f);
+  EXPECT_LT(Angle(View().Forward(), head - View().Position()), 25);
+  // The hand still turns the view the way it goes, though less while the rise grows with it.
+  InputQueue::MoveMouse({}, Vector2(0, 1));  // The first move after the pointer is locked is let go.
+  StepSeconds(0.5f);
+  const float pitch = View().EulerAngles().x;
+  InputQueue::MoveMouse({}, Vector2(0, 100));
+  StepSeconds(0.5f);
+  EXPECT_LT(DeltaAngle(pitch, View().EulerAngles().x), -2);
+}
+
 TEST_F(CameraTest, OnlyAFreeFingerOnTheRightHalfTurnsTheView) {
   Input::SetPlatform(Platform::Mobile);
   LoadTemplate(R"(, {"components": [{"$type": "Canvas"}], "children": [{"components": [
