@@ -174,12 +174,13 @@ private:
 std::string TooLarge() { return fmt::format("the picture is more than {} pixels wide or high", Texture2D::kMaxSide); }
 
 /// What is wrong with a PNG file, or empty when its chunks run whole from its signature to its end, each with its
-/// checksum, and its header, palette and image data are sound: the data inflates, checksum and all, into exactly the
-/// rows that the header calls for. Decoding can then wait, since a damaged file fails here.
+/// checksum, and in the order and of the sizes that PNG sets; and its image data inflates, checksum and all, into
+/// exactly the rows that its header calls for. Decoding can then wait, since a damaged file fails here.
 std::string FindDamage(std::span<const uint8_t> bytes) {
-  bool hasHeader = false, hasPalette = false, hasData = false;
   std::optional<ImageDataCheck> data;
   int colorType = 0;
+  size_t paletteSize = 0;  // Colours.
+  bool hasData = false;
   for (size_t at = 8; at + 12 <= bytes.size();) {
     const uint32_t length = BigEndian(bytes, at);
     if (length > bytes.size() - at - 12) break;
@@ -188,23 +189,33 @@ std::string FindDamage(std::span<const uint8_t> bytes) {
     if (crc32(crc32(0, &bytes[at + 4], 4), content.data(), length) != BigEndian(bytes, at + 8 + length)) {
       return "the picture is damaged: a chunk's checksum is wrong";
     }
-    if (at == 8 && type == "IHDR" && length == 13) {
+    if (at == 8 && type != "IHDR") return "the picture is damaged: it has no header";
+    if (type == "IHDR") {
+      if (at != 8 || length != 13) return "the picture is damaged: its header is out of place or of the wrong size";
       if (std::max(BigEndian(content, 0), BigEndian(content, 4)) > Texture2D::kMaxSide) return TooLarge();
       std::vector<Pass> passes = PassesOf(content);
       if (passes.empty()) return "the picture is damaged: its header is not one that PNG allows";
-      hasHeader = true;
       colorType = content[9];
       data.emplace(std::move(passes));
-    }
-    hasPalette = hasPalette || type == "PLTE";
-    if (type == "IDAT" && hasHeader) {
-      if (colorType == 3 && !hasPalette) return "the picture is damaged: it has no palette";
+    } else if (type == "PLTE") {
+      if (length == 0 || length % 3 != 0 || length > 3 * 256) return "the picture is damaged: its palette is not whole";
+      paletteSize = length / 3;
+    } else if (type == "tRNS") {
+      // A level of alpha for each of the first colours of the palette, or else the one colour that is clear.
+      const bool fits = colorType == 3 ? paletteSize > 0 && length <= paletteSize
+                                       : length == (colorType == 0   ? 2u
+                                                    : colorType == 2 ? 6u
+                                                                     : 0u);
+      if (!fits || hasData) return "the picture is damaged: its transparency does not fit its colours";
+    } else if (type == "IDAT") {
+      if (colorType == 3 && paletteSize == 0) return "the picture is damaged: it has no palette";
       hasData = true;
       if (std::string damage = data->Add(content); !damage.empty()) return damage;
-    }
-    if (type == "IEND") {
-      if (!hasHeader) return "the picture is damaged: it has no header";
+    } else if (type == "IEND") {
       return hasData ? data->End() : "the picture is damaged: it has no image data";
+    } else if ((type[0] & 0x20) == 0) {
+      // The case of a type's first letter tells whether a reader that does not know it may pass over it.
+      return fmt::format("the picture needs a chunk of the type {:?}, which is not read here", type);
     }
     at += 12 + length;
   }

@@ -16,19 +16,21 @@ std::string RedCornerPng() {
   return texture->EncodePng();
 }
 
+std::string BigEndian(uint32_t n) { return {char(n >> 24), char(n >> 16), char(n >> 8), char(n)}; }
+
+/// A chunk of a PNG file, with its checksum.
+std::string Chunk(std::string_view type, std::string_view contents) {
+  std::string chunk = BigEndian(contents.size()) + std::string(type) + std::string(contents);
+  return chunk + BigEndian(crc32(0, reinterpret_cast<const Bytef*>(chunk.data() + 4), chunk.size() - 4));
+}
+
 /// The file with new contents for its chunk of that type, and their checksum, as a tool that rewrites files would
 /// write.
 std::string Rewritten(std::string png, std::string_view type, std::string_view contents) {
   const size_t at = png.find(type) - 4;
-  const auto length = [&] {
-    uint32_t n = 0;
-    for (size_t i = 0; i < 4; ++i) n = n << 8 | uint8_t(png[at + i]);
-    return n;
-  };
-  const auto bigEndian = [](uint32_t n) { return std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)}; };
-  std::string chunk = bigEndian(contents.size()) + std::string(type) + std::string(contents);
-  chunk += bigEndian(crc32(0, reinterpret_cast<const Bytef*>(chunk.data() + 4), chunk.size() - 4));
-  return png.replace(at, 12 + length(), chunk);
+  uint32_t length = 0;
+  for (size_t i = 0; i < 4; ++i) length = length << 8 | uint8_t(png[at + i]);
+  return png.replace(at, 12 + length, Chunk(type, contents));
 }
 
 std::string Deflated(std::string_view bytes) {
@@ -88,7 +90,10 @@ TEST_F(GraphicsAssets, ADamagedPictureIsAnErrorThatNamesIt) {
                {Rewritten(sound, "IDAT", Deflated(badFilter)), "image data has the unknown filter 5"},
                {Rewritten(Rewritten(sound, "IHDR", interlaced), "IDAT", Deflated(rows)), "calls for 136"},
                {Rewritten(sound, "IHDR", paletted), "no palette"},
-               {Rewritten(sound, "IHDR", badDepth), "header is not one that PNG allows"}};
+               {Rewritten(sound, "IHDR", badDepth), "header is not one that PNG allows"},
+               {Rewritten(sound, "IHDR", paletted).insert(33, Chunk("PLTE", "abcd")), "palette is not whole"},
+               {std::string(sound).insert(33, Chunk("tRNS", "ab")), "transparency does not fit"},
+               {std::string(sound).insert(33, Chunk("ABCD", "")), "chunk of the type \"ABCD\", which is not read"}};
   int number = 0;
   for (const auto& [bytes, problem] : cases) {
     const std::string path = fmt::format("Bad{}", ++number);
@@ -98,9 +103,26 @@ TEST_F(GraphicsAssets, ADamagedPictureIsAnErrorThatNamesIt) {
     for (const std::string& said : TakeProblems()) line += said;
     EXPECT_TRUE(line.find(path + ".png") != line.npos && line.find(problem) != line.npos) << line;
   }
-  WriteFile("Interlaced.png",
-            Rewritten(Rewritten(sound, "IHDR", interlaced), "IDAT", Deflated(rows + std::string(4, '\0'))));
-  EXPECT_EQ(Resources::Load<Texture2D>("Interlaced")->GetPixel(7, 3), kClear);
+
+  // Whole pictures of other kinds: interlaced, with a palette and its transparency, and of one bit of grey.
+  std::string greyBit = interlaced;
+  greyBit[8] = 1;
+  greyBit[9] = 0;
+  const struct {
+    std::string bytes;
+    Color corner;
+  } wholeCases[] = {{Rewritten(Rewritten(sound, "IHDR", interlaced), "IDAT", Deflated(std::string(136, '\0'))), kClear},
+                    {Rewritten(Rewritten(sound, "IHDR", paletted), "IDAT", Deflated(std::string(4 * 9, '\0')))
+                         .insert(33, Chunk("PLTE", "abc") + Chunk("tRNS", "\x80")),
+                     {'a' / 255.f, 'b' / 255.f, 'c' / 255.f, 128 / 255.f}},
+                    {Rewritten(Rewritten(sound, "IHDR", greyBit), "IDAT", Deflated(std::string(16, '\0'))), kBlack}};
+  for (const auto& [bytes, corner] : wholeCases) {
+    const std::string path = fmt::format("Whole{}", ++number);
+    WriteFile(path + ".png", bytes);
+    const Handle<Texture2D> texture = Resources::Load<Texture2D>(path);
+    ASSERT_TRUE(texture) << path;
+    EXPECT_EQ(texture->GetPixel(7, 3), corner) << path;
+  }
 }
 
 TEST_F(GraphicsAssets, PrimitivesFaceTheWayOfTheirNormals) {
