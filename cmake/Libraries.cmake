@@ -5,7 +5,7 @@ find_package(glm REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
-                  sdl2 glesv2 freetype2 harfbuzz stb openal vorbisfile theoradec ogg sqlite3 libutf8proc)
+                  sdl2 glesv2 freetype2 harfbuzz stb zlib openal vorbisfile theoradec ogg sqlite3 libutf8proc)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 
 # The two libraries whose headers any file may include.

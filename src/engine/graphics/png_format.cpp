@@ -7,7 +7,8 @@ namespace {
 void LoadPng(ResourceFile& file, std::string_view bytes) {
   Texture2D& texture = file.AddAsset<Texture2D>();
   std::string error;
-  if (!texture.Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, error)) throw Error("{}", error);
+  if (!texture.Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, error, file.fileName))
+    throw Error("{}", error);
   file.AddAsset<Sprite>().texture = texture;
 }
 

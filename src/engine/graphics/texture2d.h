@@ -47,8 +47,9 @@ public:
   std::span<uint8_t> EditPixels();
 
   /// Takes size and pixels from the bytes of a PNG or JPEG file. On bad data: false, the reason in `error`. A PNG is
-  /// kept as it is until its pixels are wanted, since a headless run never wants most of them.
-  bool Decode(std::span<const uint8_t> bytes, std::string& error);
+  /// checked whole, and then kept as it is until its pixels are wanted, since a headless run never wants most of them;
+  /// `file` names it should decoding still fail then.
+  bool Decode(std::span<const uint8_t> bytes, std::string& error, std::string_view file = {});
 
   /// The bytes of a PNG file.
   std::string EncodePng() const;
@@ -61,6 +62,7 @@ private:
   TextureFormat format_ = TextureFormat::Rgba;
   mutable std::vector<uint8_t> pixels_;
   mutable std::vector<uint8_t> packed_;  ///< A PNG file that is yet to be decoded into `pixels_`.
+  std::string file_;                     ///< Where `packed_` came from.
 };
 
 }  // namespace quorvel

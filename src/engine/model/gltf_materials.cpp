@@ -28,7 +28,8 @@ Handle<Texture2D> ImportTexture(const GltfFile& file, int index, ResourceFile& r
   }
   if (bytes.empty()) throw Error("the picture \"{}\" is missing", image.uri.substr(0, 80));
   Texture2D& texture = resource.AddAsset<Texture2D>(NameOr(source.name, "Texture", index));
-  if (std::string error; !texture.Decode(bytes, error)) throw Error("image {}: {}", source.source, error);
+  if (std::string error; !texture.Decode(bytes, error, fmt::format("{}: image {}", resource.fileName, source.source)))
+    throw Error("image {}: {}", source.source, error);
   file.Spend(texture.ByteSize());
   if (source.sampler != -1 &&
       ItemAt(file->samplers, source.sampler, "sampler").wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE) {
