@@ -128,16 +128,20 @@ std::string ScriptAim::Steer() {
   const Vector3 eye = view.Position();
   const Handle<GameObject> player = FindWithTag("Player");
   const Vector3 pivot = player ? MiddleOf(*player) : eye;
-  const GameObject* target =
+  const GameObject* seen =
       FindNearest(name_, pivot, [&](GameObject& object) { return IsInSight(object, eye, MiddleOf(object)); });
+  // One hidden by a stall or a wall near the camera is still turned to, as a player would, and that swings the camera
+  // round the player until it is in sight.
+  const GameObject* target = seen ? seen : FindNearest(name_, pivot, [](GameObject&) { return true; });
   if (!target) return fmt::format("no \"{}\" is in sight", name_);
 
   const Vector3 way = MiddleOf(*target) - eye;
-  if (Distance(way, view.Forward() * Length(way)) < kAimTolerance) return {};
+  if (seen && Distance(way, view.Forward() * Length(way)) < kAimTolerance) return {};
   const Vector3 wanted = EulerAngles(LookRotation(way)), now = view.EulerAngles();
   // A camera that circles the player must turn the farther, the nearer to the player its target is.
   const float leverage = Clamp(Length(way) / std::max(Distance(MiddleOf(*target), pivot), 1.f), 1.f, 3.f);
   Turn(Vector2(DeltaAngle(now.y, wanted.y), DeltaAngle(wanted.x, now.x)) * leverage);
+  if (!seen) return fmt::format("no \"{}\" is in sight", name_);
   return fmt::format("the view is {:.1f} degrees off \"{}\"", Angle(view.Forward(), way), name_);
 }
 
