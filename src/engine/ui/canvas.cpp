@@ -97,7 +97,7 @@ bool Canvas::IsRoot() const {
 
 Vector2 Canvas::CanvasToScreen(Vector2 point) const {
   const Camera* camera = renderMode == RenderMode::WorldSpace ? EventCamera() : nullptr;
-  return camera ? Vector2(camera->WorldToScreenPoint(transform().TransformPoint(Vector3(point, 0)))) : point;
+  return camera ? Vector2(camera->WorldToScreenPoint(CanvasToWorld(point))) : point;
 }
 
 std::optional<Vector2> Canvas::ScreenToCanvas(Vector2 point) const {
@@ -107,7 +107,28 @@ std::optional<Vector2> Canvas::ScreenToCanvas(Vector2 point) const {
   const Ray ray = camera->ScreenPointToRay(point);
   const std::optional<float> distance = ray.DistanceToPlane(transform().Position(), transform().Forward());
   if (!distance) return std::nullopt;
-  return Vector2(transform().InverseTransformPoint(ray.GetPoint(*distance)));
+  return Vector2(transform().InverseTransformPoint(ray.GetPoint(*distance))) / Shrink();
+}
+
+Matrix4 Canvas::CanvasToWorld() const {
+  Matrix4 matrix = transform().LocalToWorld();
+  const float shrink = Shrink();
+  for (int axis = 0; axis < 3; ++axis) matrix[axis] *= shrink;
+  return matrix;
+}
+
+float Canvas::Shrink() const {
+  const auto* scaler = renderMode == RenderMode::WorldSpace ? FindEnabled<CanvasScaler>(gameObject()) : nullptr;
+  const Camera* camera = scaler ? EventCamera() : nullptr;
+  if (!camera) return 1;
+  // A unit upright before the camera, where the canvas is, measured on the screen.
+  const Vector3 origin = transform().Position();
+  const float unit = Length(transform().TransformPoint(kUp) - origin);
+  const Vector3 bottom = camera->WorldToScreenPoint(origin);
+  const Vector3 top = camera->WorldToScreenPoint(origin + camera->transform().Up() * unit);
+  const float pixels = Length(Vector2(top) - Vector2(bottom));
+  const float limit = scaler->ScaleFactor();
+  return bottom.z > 0 && pixels > limit ? limit / pixels : 1;
 }
 
 void Canvas::OnEnable() {

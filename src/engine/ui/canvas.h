@@ -41,6 +41,10 @@ public:
   /// A canvas's own space is the screen's, or for one in the world its object's.
   Vector2 CanvasToScreen(Vector2 point) const;
   std::optional<Vector2> ScreenToCanvas(Vector2 point) const;
+  /// For a canvas in the world. A `CanvasScaler` beside it shrinks it about its origin wherever the camera would see it
+  /// larger than that scaler makes a screen canvas, so that close by it keeps a size on the screen.
+  Matrix4 CanvasToWorld() const;
+  Vector3 CanvasToWorld(Vector2 point) const { return MultiplyPoint(CanvasToWorld(), Vector3(point, 0)); }
 
   CanvasContents& Contents() { return *contents_; }
 
@@ -49,6 +53,9 @@ public:
   void AddTo(CanvasFingerprints& prints) const override;
 
 private:
+  /// 1, or less where a scaler holds the canvas's size on the screen.
+  float Shrink() const;
+
   std::unique_ptr<CanvasContents> contents_;
 };
 
@@ -57,7 +64,8 @@ enum class ScreenMatchMode {
   MatchWidthOrHeight,  ///< A linear blend of the two ratios of the screen to the reference resolution.
 };
 
-/// Makes a screen canvas's units follow the screen's size. Without one a unit is a pixel.
+/// Makes a screen canvas's units follow the screen's size. Without one a unit is a pixel. Beside a canvas in the world
+/// it is a limit: its units are never drawn larger than on a screen canvas.
 class CanvasScaler final : public Component {
 public:
   Vector2 referenceResolution{1280, 720};

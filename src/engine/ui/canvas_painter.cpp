@@ -69,7 +69,7 @@ CanvasDrawing DrawingOf(Canvas& canvas) {
   CanvasDrawing drawing{.geometry = &canvas.Contents().geometry, .layer = canvas.gameObject().Layer()};
   if (canvas.renderMode == RenderMode::WorldSpace) {
     drawing.space = CanvasSpace::World;
-    drawing.matrix = canvas.transform().LocalToWorld();
+    drawing.matrix = canvas.CanvasToWorld();
   } else if (canvas.renderMode == RenderMode::ScreenSpaceCamera && canvas.EventCamera()) {
     drawing.space = CanvasSpace::Camera;
     drawing.camera = canvas.EventCamera();

@@ -40,8 +40,7 @@ RaycastResult RaycastCanvases(Vector2 screenPoint) {
     const CanvasItem* item = FindItemAt(canvas, screenPoint);
     if (!item) continue;
     if (canvas.renderMode != RenderMode::WorldSpace) return {item->graphic->gameObject()};
-    return {item->graphic->gameObject(),
-            canvas.transform().TransformPoint(Vector3(*canvas.ScreenToCanvas(screenPoint), 0))};
+    return {item->graphic->gameObject(), canvas.CanvasToWorld(*canvas.ScreenToCanvas(screenPoint))};
   }
   return {};
 }

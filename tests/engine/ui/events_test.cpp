@@ -200,5 +200,24 @@ TEST_F(UiEventsTest, ThePointerReachesCollidersAndCanvasesInTheWorld) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiEventsTest, AScalerHoldsACanvasInTheWorldToItsSizeOnTheScreen) {
+  // A sign 2.8 m wide: from 1 m away it would be wider than the screen, but it keeps its 280 units, also for a click.
+  Show("", R"(
+    { "tag": "MainCamera", "components": [{ "$type": "Camera" }] },
+    { "name": "Board", "position": [0, 0, 30], "scale": [0.01, 0.01, 0.01],
+      "components": [{ "$type": "Canvas", "renderMode": "WorldSpace" }, { "$type": "CanvasScaler" }],
+      "children": [{ "name": "Sign", "template": "UI/Button" }] })");
+  EXPECT_NEAR(RectOf("Sign").width, 58.2f, 0.1f);  // 2.8 m at 30 m, with 720 rows over 60 degrees
+
+  Find("Board").transform().SetPosition({0, 0, 1});
+  Step();
+  EXPECT_NEAR(RectOf("Sign").width, 280, 0.1f);
+  CountClicks("Sign");
+  Click({640 + 150, 360});
+  EXPECT_EQ(clicks, 0);
+  Click({640 + 130, 360});
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -57,6 +57,9 @@ TEST_F(LevelMenusTest, EscapeTakesTheTimeTheCanvasesAndTheKeysAndGivesThemBack) 
   EXPECT_TRUE(IsPaused()) << "that key was being captured";
 
   Tap(KeyCode::Escape);
+  EXPECT_TRUE(IsPaused() && !Find("Options/Controls").ActiveSelf()) << "Escape backs out of one panel at a time";
+
+  Tap(KeyCode::Escape);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(Find<Canvas>("Hud").Enabled() && Input::GetKey(KeyCode::W));
   EXPECT_FALSE(Find("Pause menu").ActiveSelf() || Find("Options/Controls").ActiveSelf());

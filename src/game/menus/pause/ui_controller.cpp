@@ -54,7 +54,13 @@ void UIController::Update() {
   if (!isOpen && Input::GetKeyDown(KeyCode::Escape)) {
     openPauseMenu();
   } else if (isOpen && Input::GetDeviceKeyDown(KeyCode::Escape) && (!mainPanel || mainPanel->ActiveInHierarchy())) {
-    closePauseMenu();
+    // The options column is a panel of its own, folded before the menu closes.
+    const auto help = FindComponent<PauseMenuOptions>();
+    if (help && help->AreOptionsShown()) {
+      help->Init();
+    } else {
+      closePauseMenu();
+    }
   }
 }
 

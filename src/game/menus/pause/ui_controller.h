@@ -58,6 +58,7 @@ public:
 
   void Init() { OnHoverTextChange("Resume"); }
   void OnHoverTextChange(const std::string& name);
+  bool AreOptionsShown() const { return OptionsContainer && OptionsContainer->ActiveInHierarchy(); }
 };
 
 }  // namespace quorvel
