@@ -257,24 +257,23 @@ Vector3 CameraMotorTypeAdventure::GetDirection(CameraController&, bool) {
   return Tilted(behind, std::clamp(kSteepestView - down, 0.f, tilt));
 }
 
-float CameraMotorTypeAdventure::Sweep(const Ray& ray, float radius, float length) {
+const RaycastHit* CameraMotorTypeAdventure::FirstHit(const Ray& ray, float radius, float length) {
   const Handle<Transform> followed = target.GetTransform(gameObject());
   const QueryFilter filter{wallClipLayerMask, QueryTriggerInteraction::Ignore};
   for (const RaycastHit& hit : Physics::SphereCastAll(ray, radius, hitsBuffer, length, filter)) {
-    if (!followed || !hit.collider->transform().IsChildOf(*followed)) return hit.distance;
+    if (!followed || !hit.collider->transform().IsChildOf(*followed)) return &hit;
   }
-  return kInfinity;
+  return nullptr;
+}
+
+float CameraMotorTypeAdventure::Sweep(const Ray& ray, float radius, float length) {
+  const RaycastHit* hit = FirstHit(ray, radius, length);
+  return hit ? hit->distance : kInfinity;
 }
 
 bool CameraMotorTypeAdventure::MeetsCharacter(const Ray& ray, float radius, float length) {
-  const Handle<Transform> followed = target.GetTransform(gameObject());
-  const QueryFilter filter{wallClipLayerMask, QueryTriggerInteraction::Ignore};
-  for (const RaycastHit& hit : Physics::SphereCastAll(ray, radius, hitsBuffer, length, filter)) {
-    if (!followed || !hit.collider->transform().IsChildOf(*followed)) {
-      return hit.collider->Form().kind == ColliderForm::Kind::Controller;
-    }
-  }
-  return false;
+  const RaycastHit* hit = FirstHit(ray, radius, length);
+  return hit && hit->collider->Form().kind == ColliderForm::Kind::Controller;
 }
 
 QUORVEL_REGISTER(CameraMotorTypeAdventure);

@@ -69,6 +69,8 @@ private:
   float Swung(const Vector3& from, const Ray& back, float length, float nearest);
   /// The view turned down by `degrees`.
   static Vector3 Tilted(const Vector3& behind, float degrees);
+  /// The first hit of a sphere on anything but the target, in `hitsBuffer`; null when it meets nothing.
+  const RaycastHit* FirstHit(const Ray& ray, float radius, float length);
   /// Whether the first thing but the target that a sphere meets is a character.
   bool MeetsCharacter(const Ray& ray, float radius, float length);
   /// How far a sphere gets before it meets anything but the target; infinite when it meets nothing.
