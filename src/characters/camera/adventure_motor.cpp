@@ -22,6 +22,12 @@ constexpr float kSightRadius = 0.05f;
 constexpr float kLeastAway = 0.3f;
 constexpr float kSteepestTilt = 40;
 constexpr float kSteepestView = 75;
+/// Where it cannot rise, it swings round the target by steps of this many degrees, up to three.
+constexpr float kSwingStep = 30;
+/// Seconds after the hand last turned the view before the swing changes.
+constexpr float kSwingHold = 0.25f;
+/// The least speed of the target at which the swing changes. Metres a second.
+constexpr float kSwingWalk = 0.5f;
 
 }  // namespace
 
@@ -124,13 +130,17 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   tilt = 0;
   const Vector3 wished = Pivot().Position();
   const Handle<Transform> followed = avoidWallClip && stopAtWalls ? target.GetTransform(gameObject()) : nullptr;
-  if (!followed) return wished;
+  if (!followed) {
+    swing = 0;
+    return wished;
+  }
   // From the target itself, since the rig trails it and cuts corners.
   const Vector3 from = followed->TransformPoint(targetOffset);
   Ray ray{from, Normalized(wished - from)};
   float length = Distance(from, wished);
   float room = Sweep(ray, wallClipRadius / 2, length);
-  if (room == kInfinity) return wished;
+  // A camera swung round the target comes back behind it by degrees.
+  if (room == kInfinity && swing == 0) return wished;
   // Under a roof or boughs the way back at the target's own height may be free.
   const Vector3 level = from + Flat(wished - from);
   if (const Ray under{from, Normalized(level - from)}; under.direction != kZero && room < length) {
@@ -149,6 +159,7 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   // The followed point is about the neck: rising straight up over it only nears the top of the head.
   const Vector3 crown = from + kUp * kCrown;
   float wishedLift = 0;
+  bool clearOver = false;
   if (room < nearest) {
     // Rising only serves where the camera can then go back over what stood there: straight over the head it would
     // lose the target below the picture.
@@ -162,6 +173,7 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
       if (away >= nearest &&
           Sweep({from, Normalized(place - from)}, kSightRadius, Distance(from, place)) == kInfinity) {
         wishedLift = rise;
+        clearOver = true;
         break;
       }
       if (back > farthest + 0.05f) {
@@ -170,12 +182,31 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
       }
     }
   }
+  // Where nothing over the head helps either, as against a tall wall or under the eaves of a roof, it swings round
+  // the target to the nearest side from which it is far enough away.
+  // A crowd moves about, so it is risen over. The swing follows the target's walk and holds while the target stands
+  // or the hand turns the view, lest the view turn otherwise than the hand that aims it.
+  float wishedSwing = swing;
+  if (Time::Now() > orbitInputTime + kSwingHold && Length(Flat(velocityPosition)) > kSwingWalk) {
+    const bool swings = room < nearest && !clearOver && !MeetsCharacter(ray, wallClipRadius / 2, length);
+    wishedSwing = swings ? Swung(from, ray, length, nearest) : 0;
+  }
+  if (wishedSwing != 0) wishedLift = 0;
   if (withoutSmoothing) {
     lift = wishedLift;
     liftSpeed = 0;
+    swing = wishedSwing;
+    swingSpeed = 0;
   } else {
     // It rises at once, before the head can fill the picture, and settles back slowly.
     lift = SmoothDamp(lift, wishedLift, liftSpeed, wishedLift > lift ? 0.04f : 0.35f, Time::Delta());
+    swing = SmoothDampAngle(swing, wishedSwing, swingSpeed, wishedSwing != 0 ? 0.08f : 0.35f, Time::Delta());
+  }
+  if (std::abs(swing) > 0.5f) {
+    ray.direction = AngleAxis(swing, kUp) * ray.direction;
+    room = Sweep(ray, wallClipRadius / 2, length);
+  } else {
+    swing = 0;
   }
   if (lift <= 0.01f) return ray.GetPoint(std::min(room, length));
   const Lift place = Lifted(from, ray, length, lift);
@@ -197,6 +228,23 @@ CameraMotorTypeAdventure::Lift CameraMotorTypeAdventure::Lifted(const Vector3& f
   return {position, std::min(kSteepestTilt, std::atan2(risen, away) * kRadToDeg)};
 }
 
+float CameraMotorTypeAdventure::Swung(const Vector3& from, const Ray& back, float length, float nearest) {
+  const Vector3 crown = from + kUp * kCrown;
+  std::array<float, 6> angles{kSwingStep,      -kSwingStep,    2 * kSwingStep,
+                              -2 * kSwingStep, 3 * kSwingStep, -3 * kSwingStep};
+  // The side that it already swings to first, so that it does not flit from one to the other.
+  if (swing < 0) {
+    for (float& angle : angles) angle = -angle;
+  }
+  for (const float angle : angles) {
+    const Ray turned{back.origin, AngleAxis(angle, kUp) * back.direction};
+    if (Distance(crown, turned.GetPoint(std::min(length, Sweep(turned, wallClipRadius / 2, length)))) >= nearest) {
+      return angle;
+    }
+  }
+  return 0;
+}
+
 Vector3 CameraMotorTypeAdventure::Tilted(const Vector3& behind, float degrees) {
   const Vector3 right = Normalized(Cross(kUp, behind));
   return right == kZero ? behind : AngleAxis(degrees, right) * behind;
@@ -204,18 +252,28 @@ Vector3 CameraMotorTypeAdventure::Tilted(const Vector3& behind, float degrees) {
 
 Vector3 CameraMotorTypeAdventure::GetDirection(CameraController&, bool) {
   // Risen over the target, the view looks down by what the rise needs and still turns with the player's hand.
-  const Vector3 behind = -transform().Forward();
+  const Vector3 behind = AngleAxis(swing, kUp) * -transform().Forward();
   const float down = std::asin(Clamp(-behind.y, -1.f, 1.f)) * kRadToDeg;
   return Tilted(behind, std::clamp(kSteepestView - down, 0.f, tilt));
 }
 
-float CameraMotorTypeAdventure::Sweep(const Ray& ray, float radius, float length) {
+const RaycastHit* CameraMotorTypeAdventure::FirstHit(const Ray& ray, float radius, float length) {
   const Handle<Transform> followed = target.GetTransform(gameObject());
   const QueryFilter filter{wallClipLayerMask, QueryTriggerInteraction::Ignore};
   for (const RaycastHit& hit : Physics::SphereCastAll(ray, radius, hitsBuffer, length, filter)) {
-    if (!followed || !hit.collider->transform().IsChildOf(*followed)) return hit.distance;
+    if (!followed || !hit.collider->transform().IsChildOf(*followed)) return &hit;
   }
-  return kInfinity;
+  return nullptr;
+}
+
+float CameraMotorTypeAdventure::Sweep(const Ray& ray, float radius, float length) {
+  const RaycastHit* hit = FirstHit(ray, radius, length);
+  return hit ? hit->distance : kInfinity;
+}
+
+bool CameraMotorTypeAdventure::MeetsCharacter(const Ray& ray, float radius, float length) {
+  const RaycastHit* hit = FirstHit(ray, radius, length);
+  return hit && hit->collider->Form().kind == ColliderForm::Kind::Controller;
 }
 
 QUORVEL_REGISTER(CameraMotorTypeAdventure);

@@ -64,8 +64,15 @@ private:
   /// Where the camera ends that rises by up to `rise` over the ray's origin and then goes back, and how far it looks
   /// down to see `from` there.
   Lift Lifted(const Vector3& from, const Ray& back, float length, float rise);
+  /// The least turn round the target, in degrees, after which the way back from `from` leaves the camera `nearest`
+  /// from the head; 0 where none does.
+  float Swung(const Vector3& from, const Ray& back, float length, float nearest);
   /// The view turned down by `degrees`.
   static Vector3 Tilted(const Vector3& behind, float degrees);
+  /// The first hit of a sphere on anything but the target, in `hitsBuffer`; null when it meets nothing.
+  const RaycastHit* FirstHit(const Ray& ray, float radius, float length);
+  /// Whether the first thing but the target that a sphere meets is a character.
+  bool MeetsCharacter(const Ray& ray, float radius, float length);
   /// How far a sphere gets before it meets anything but the target; infinite when it meets nothing.
   float Sweep(const Ray& ray, float radius, float length);
 
@@ -83,6 +90,9 @@ private:
   float lift = 0;
   float liftSpeed = 0;
   float tilt = 0;  ///< Degrees down from the rig's view, for that rise.
+  /// How far, in degrees, a cramped camera has swung round the target, smoothed, and how fast that changes.
+  float swing = 0;
+  float swingSpeed = 0;
   std::array<RaycastHit, 50> hitsBuffer;
 };
 
