@@ -1,5 +1,6 @@
 #include "engine/input/input_queue.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/window/screen.h"
 #include "support/game_test.h"
@@ -49,6 +50,22 @@ TEST_F(Framing, TheHerosFeetStayAboveTheBarsStandingAndComingTowardsTheCamera) {
       EXPECT_GT(FeetAbove(bar), 0.02f);
       InputQueue::SetKey(KeyCode::S, false);
     }
+  }
+}
+
+TEST_F(Framing, TheHeroStandsAboveWhatOsricSays) {
+  for (const Resolution screen : {kScreens[0], kScreens[1]}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    Open("Highlands", screen);
+    // A step in front of him, looking at him as the level begins.
+    Find("Player").transform().SetPosition(Find("Osric").transform().Position() + Vector3(0, 0, -1.8f));
+    StepSeconds(1);
+    InputQueue::SetKey(KeyCode::E, true);
+    Step();
+    InputQueue::SetKey(KeyCode::E, false);
+    StepSeconds(1.5f);
+    ASSERT_GT(Find<CanvasGroup>("Message").alpha, 0.9f);
+    EXPECT_GT(FeetAbove("Message"), 0);
   }
 }
 
