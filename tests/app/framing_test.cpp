@@ -54,7 +54,7 @@ TEST_F(Framing, TheHerosFeetStayAboveTheBarsStandingAndComingTowardsTheCamera) {
 }
 
 TEST_F(Framing, TheHeroStandsAboveWhatOsricSays) {
-  for (const Resolution screen : {kScreens[0], kScreens[1]}) {
+  for (const Resolution screen : kScreens) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
     Open("Highlands", screen);
     // A step in front of him, looking at him as the level begins.
