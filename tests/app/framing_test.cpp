@@ -1,0 +1,73 @@
+#include "engine/input/input_queue.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/window/screen.h"
+#include "support/game_test.h"
+
+namespace quorvel {
+namespace {
+
+/// The levels as they open, on screens of three shapes.
+class Framing : public GameTest {
+protected:
+  static constexpr Resolution kScreens[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+
+  ~Framing() override { Screen::SetResolution(Screen::kDefaultResolution, false); }
+
+  void Open(std::string_view scene, Resolution screen) {
+    Restart();
+    Screen::SetResolution(screen, false);
+    Screen::HoldResolution(true);  // As `--size` does, over the graphics options.
+    ASSERT_TRUE(OpenScene(scene));
+    StepSeconds(2);
+  }
+
+  /// How far the lower of the hero's soles lies above the top of that panel, in screen heights.
+  static float FeetAbove(std::string_view panel) {
+    const Transform& hero = Find("Player").transform();
+    const Camera& camera = Find<Camera>("Main Camera");
+    float lowest = Screen::Height();
+    for (const char* foot : {"LeftFoot", "RightFoot"}) {
+      Vector3 sole = hero.FindDescendant(foot)->Position();
+      sole.y = hero.Position().y;
+      lowest = std::min(lowest, camera.WorldToScreenPoint(sole).y);
+    }
+    return (lowest - Find<RectTransform>(panel).ScreenRect().Max().y) / Screen::Height();
+  }
+};
+
+TEST_F(Framing, TheHerosFeetStayAboveTheBarsStandingAndComingTowardsTheCamera) {
+  const std::pair<std::string_view, std::string_view> cases[] = {{"Highlands", "Skill bar"}, {"Outpost", "Belt"}};
+  for (const auto& [scene, bar] : cases) {
+    for (const Resolution screen : kScreens) {
+      SCOPED_TRACE(testing::Message() << scene << " at " << screen.width << "x" << screen.height);
+      Open(scene, screen);
+      EXPECT_GT(FeetAbove(bar), 0.05f);
+      // He turns round and runs back: the camera trails behind him.
+      InputQueue::SetKey(KeyCode::S, true);
+      StepSeconds(1);
+      EXPECT_GT(FeetAbove(bar), 0.02f);
+      InputQueue::SetKey(KeyCode::S, false);
+    }
+  }
+}
+
+TEST_F(Framing, TheHeroStandsAboveWhatOsricSays) {
+  for (const Resolution screen : kScreens) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    Open("Highlands", screen);
+    // A step in front of him, looking at him as the level begins.
+    Find("Player").transform().SetPosition(Find("Osric").transform().Position() + Vector3(0, 0, -1.8f));
+    StepSeconds(1);
+    InputQueue::SetKey(KeyCode::E, true);
+    Step();
+    InputQueue::SetKey(KeyCode::E, false);
+    StepSeconds(1.5f);
+    ASSERT_GT(Find<CanvasGroup>("Message").alpha, 0.9f);
+    EXPECT_GT(FeetAbove("Message"), 0);
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
