@@ -70,14 +70,24 @@ std::string WhyNotInView(const std::string& name) {
   const Handle<Collider> collider = object->GetComponent<Collider>();
   const Bounds bounds =
       collider ? collider->GetBounds() : Bounds{object->transform().Position(), object->transform().Position()};
-  // A camera nearer than this is inside the head, as good as behind it.
-  constexpr float kNearest = 0.5f;
+  // Nearer to the head than this, a camera shows little but the head; and a picture that shows the head but not the
+  // middle of the body shows little else.
+  constexpr float kNearest = 1;
   const Vector3 head = bounds.Center() + kUp * bounds.Extents().y * 0.8f;
+  const auto isOnScreen = [&](const Vector3& screen) {
+    return screen.z > 0 && screen.x >= 0 && screen.y >= 0 && screen.x <= Screen::Width() &&
+           screen.y <= Screen::Height();
+  };
   const Vector3 onScreen = camera->WorldToScreenPoint(head);
-  if (onScreen.z < kNearest || onScreen.x < 0 || onScreen.y < 0 || onScreen.x > Screen::Width() ||
-      onScreen.y > Screen::Height()) {
+  if (!isOnScreen(onScreen)) {
     return fmt::format("the head of \"{}\" is off the screen, at ({:.0f}, {:.0f}) and {:.2f} m in front", name,
                        onScreen.x, onScreen.y, onScreen.z);
+  }
+  if (const float away = Distance(eye, head); away < kNearest) {
+    return fmt::format("the camera is {:.2f} m from the head of \"{}\"", away, name);
+  }
+  if (const Vector3 middle = camera->WorldToScreenPoint(bounds.Center()); !isOnScreen(middle)) {
+    return fmt::format("the middle of \"{}\" is off the screen, at ({:.0f}, {:.0f})", name, middle.x, middle.y);
   }
   if (!IsInSight(*object, eye, head)) return fmt::format("something stands between the camera and \"{}\"", name);
   return {};
