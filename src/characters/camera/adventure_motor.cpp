@@ -206,7 +206,10 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   } else {
     // It rises at once, before the head can fill the picture, and settles back slowly.
     lift = SmoothDamp(lift, wishedLift, liftSpeed, wishedLift > lift ? 0.04f : 0.35f, Time::Delta());
-    swing = SmoothDampAngle(swing, wishedSwing, swingSpeed, wishedSwing != 0 ? 0.08f : 0.35f, Time::Delta());
+    // It swings back behind slowly, but quickly where it is cramped on the way.
+    const Ray swung{from, AngleAxis(swing, kUp) * ray.direction};
+    const bool quick = wishedSwing != 0 || (swing != 0 && Sweep(swung, wallClipRadius / 2, length) < nearest);
+    swing = SmoothDampAngle(swing, wishedSwing, swingSpeed, quick ? 0.08f : 0.35f, Time::Delta());
   }
   if (std::abs(swing) > 0.5f) {
     ray.direction = AngleAxis(swing, kUp) * ray.direction;
