@@ -3,6 +3,7 @@
 #include "characters/camera/camera_controller.h"
 #include "core/services/hooks.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 
 namespace quorvel {
 namespace {
@@ -26,8 +27,11 @@ constexpr float kSteepestView = 75;
 constexpr float kSwingStep = 30;
 /// Seconds after the hand last turned the view before the swing changes.
 constexpr float kSwingHold = 0.25f;
-/// The least speed of the target at which the swing changes. Metres a second.
+/// The least speed of the target at which it counts as walking. Metres a second.
 constexpr float kSwingWalk = 0.5f;
+/// A cramped view looks down until the middle of the target's body is this share of half the picture's height below
+/// its centre.
+constexpr float kFramedShare = 0.8f;
 
 }  // namespace
 
@@ -131,7 +135,7 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   const Vector3 wished = Pivot().Position();
   const Handle<Transform> followed = avoidWallClip && stopAtWalls ? target.GetTransform(gameObject()) : nullptr;
   if (!followed) {
-    swing = 0;
+    swing = swingGoal = 0;
     return wished;
   }
   // From the target itself, since the rig trails it and cuts corners.
@@ -140,7 +144,7 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   float length = Distance(from, wished);
   float room = Sweep(ray, wallClipRadius / 2, length);
   // A camera swung round the target comes back behind it by degrees.
-  if (room == kInfinity && swing == 0) return wished;
+  if (room == kInfinity && swing == 0 && swingGoal == 0) return wished;
   // Under a roof or boughs the way back at the target's own height may be free.
   const Vector3 level = from + Flat(wished - from);
   if (const Ray under{from, Normalized(level - from)}; under.direction != kZero && room < length) {
@@ -184,13 +188,15 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   }
   // Where nothing over the head helps either, as against a tall wall or under the eaves of a roof, it swings round
   // the target to the nearest side from which it is far enough away.
-  // A crowd moves about, so it is risen over. The swing follows the target's walk and holds while the target stands
-  // or the hand turns the view, lest the view turn otherwise than the hand that aims it.
-  float wishedSwing = swing;
-  if (Time::Now() > orbitInputTime + kSwingHold && Length(Flat(velocityPosition)) > kSwingWalk) {
+  // A crowd moves about, so it is risen over. The swing follows the target's walk and holds while the hand turns the
+  // view, lest the view turn otherwise than the hand that aims it; while the target stands, it holds until the hand
+  // has rested as long as before a recovery.
+  const bool walks = Length(Flat(velocityPosition)) > kSwingWalk;
+  if (Time::Now() > orbitInputTime + (walks ? kSwingHold : autoRepositionTimeout)) {
     const bool swings = room < nearest && !clearOver && !MeetsCharacter(ray, wallClipRadius / 2, length);
-    wishedSwing = swings ? Swung(from, ray, length, nearest) : 0;
+    swingGoal = swings ? Swung(from, ray, length, nearest) : 0;
   }
+  const float wishedSwing = swingGoal;
   if (wishedSwing != 0) wishedLift = 0;
   if (withoutSmoothing) {
     lift = wishedLift;
@@ -200,7 +206,10 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   } else {
     // It rises at once, before the head can fill the picture, and settles back slowly.
     lift = SmoothDamp(lift, wishedLift, liftSpeed, wishedLift > lift ? 0.04f : 0.35f, Time::Delta());
-    swing = SmoothDampAngle(swing, wishedSwing, swingSpeed, wishedSwing != 0 ? 0.08f : 0.35f, Time::Delta());
+    // It swings back behind slowly, but quickly where it is cramped on the way.
+    const Ray swung{from, AngleAxis(swing, kUp) * ray.direction};
+    const bool quick = wishedSwing != 0 || (swing != 0 && Sweep(swung, wallClipRadius / 2, length) < nearest);
+    swing = SmoothDampAngle(swing, wishedSwing, swingSpeed, quick ? 0.08f : 0.35f, Time::Delta());
   }
   if (std::abs(swing) > 0.5f) {
     ray.direction = AngleAxis(swing, kUp) * ray.direction;
@@ -208,10 +217,35 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   } else {
     swing = 0;
   }
-  if (lift <= 0.01f) return ray.GetPoint(std::min(room, length));
-  const Lift place = Lifted(from, ray, length, lift);
-  tilt = place.tilt * std::min(1.f, lift / kLiftStep);
-  return place.position;
+  Vector3 position = ray.GetPoint(std::min(room, length));
+  if (lift > 0.01f) {
+    const Lift place = Lifted(from, ray, length, lift);
+    position = place.position;
+    tilt = place.tilt * std::min(1.f, lift / kLiftStep);
+  }
+  tilt = std::max(tilt, Framing(*followed, from, position));
+  return position;
+}
+
+float CameraMotorTypeAdventure::Framing(const Transform& followed, const Vector3& from, const Vector3& eye) {
+  const Handle<Camera> camera = HookCamera::Get<Camera>();
+  if (!camera) return 0;
+  const float half = camera->fieldOfView / 2 * kFramedShare;
+  const auto below = [&](const Vector3& point) {
+    const Vector3 way = point - eye;
+    return std::atan2(-way.y, Length(Flat(way))) * kRadToDeg;
+  };
+  const Vector3 crown = from + kUp * kCrown;
+  const float view = Below(AngleAxis(swing, kUp) * -transform().Forward());
+  // The least look down that shows the middle, and the most that still shows the crown; between the two where the
+  // camera is too near for both.
+  const float least = below((crown + followed.Position()) * 0.5f) - half;
+  const float most = below(crown) + half;
+  return std::max(0.f, (least <= most ? least : (least + most) / 2) - view);
+}
+
+float CameraMotorTypeAdventure::Below(const Vector3& direction) {
+  return std::asin(Clamp(-direction.y, -1.f, 1.f)) * kRadToDeg;
 }
 
 CameraMotorTypeAdventure::Lift CameraMotorTypeAdventure::Lifted(const Vector3& from, const Ray& back, float length,
@@ -230,19 +264,30 @@ CameraMotorTypeAdventure::Lift CameraMotorTypeAdventure::Lifted(const Vector3& f
 
 float CameraMotorTypeAdventure::Swung(const Vector3& from, const Ray& back, float length, float nearest) {
   const Vector3 crown = from + kUp * kCrown;
+  const auto away = [&](float angle) {
+    const Ray turned{back.origin, AngleAxis(angle, kUp) * back.direction};
+    return Distance(crown, turned.GetPoint(std::min(length, Sweep(turned, wallClipRadius / 2, length))));
+  };
+  // The least turn that does, and once swung, on the same side first, lest it flit from one side to the other; where
+  // none does, the one that gets farthest away.
   std::array<float, 6> angles{kSwingStep,      -kSwingStep,    2 * kSwingStep,
                               -2 * kSwingStep, 3 * kSwingStep, -3 * kSwingStep};
-  // The side that it already swings to first, so that it does not flit from one to the other.
-  if (swing < 0) {
+  if (swingGoal != 0)
+    angles = {kSwingStep, 2 * kSwingStep, 3 * kSwingStep, -kSwingStep, -2 * kSwingStep, -3 * kSwingStep};
+  if (swingGoal < 0) {
     for (float& angle : angles) angle = -angle;
   }
+  float best = 0;
+  float farthest = away(0);
   for (const float angle : angles) {
-    const Ray turned{back.origin, AngleAxis(angle, kUp) * back.direction};
-    if (Distance(crown, turned.GetPoint(std::min(length, Sweep(turned, wallClipRadius / 2, length)))) >= nearest) {
-      return angle;
+    const float distance = away(angle);
+    if (distance >= nearest) return angle;
+    if (distance > farthest + kLeastGain) {
+      farthest = distance;
+      best = angle;
     }
   }
-  return 0;
+  return best;
 }
 
 Vector3 CameraMotorTypeAdventure::Tilted(const Vector3& behind, float degrees) {
@@ -253,8 +298,7 @@ Vector3 CameraMotorTypeAdventure::Tilted(const Vector3& behind, float degrees) {
 Vector3 CameraMotorTypeAdventure::GetDirection(CameraController&, bool) {
   // Risen over the target, the view looks down by what the rise needs and still turns with the player's hand.
   const Vector3 behind = AngleAxis(swing, kUp) * -transform().Forward();
-  const float down = std::asin(Clamp(-behind.y, -1.f, 1.f)) * kRadToDeg;
-  return Tilted(behind, std::clamp(kSteepestView - down, 0.f, tilt));
+  return Tilted(behind, std::clamp(kSteepestView - Below(behind), 0.f, tilt));
 }
 
 const RaycastHit* CameraMotorTypeAdventure::FirstHit(const Ray& ray, float radius, float length) {

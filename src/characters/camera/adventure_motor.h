@@ -67,6 +67,11 @@ private:
   /// The least turn round the target, in degrees, after which the way back from `from` leaves the camera `nearest`
   /// from the head; 0 where none does.
   float Swung(const Vector3& from, const Ray& back, float length, float nearest);
+  /// Degrees further down than the view that a camera at `eye` looks to show the middle of the target's body as well
+  /// as its head; 0 where it shows them already.
+  float Framing(const Transform& followed, const Vector3& from, const Vector3& eye);
+  /// How far a direction looks down, in degrees.
+  static float Below(const Vector3& direction);
   /// The view turned down by `degrees`.
   static Vector3 Tilted(const Vector3& behind, float degrees);
   /// The first hit of a sphere on anything but the target, in `hitsBuffer`; null when it meets nothing.
@@ -93,6 +98,7 @@ private:
   /// How far, in degrees, a cramped camera has swung round the target, smoothed, and how fast that changes.
   float swing = 0;
   float swingSpeed = 0;
+  float swingGoal = 0;  ///< Where the swing goes.
   std::array<RaycastHit, 50> hitsBuffer;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/window/screen.h"
 
@@ -58,6 +59,77 @@ bool IsInSight(const GameObject& object, const Vector3& eye, const Vector3& poin
   });
 }
 
+/// Whether the segment from `from` to `to` passes through the box.
+bool Crosses(const Bounds& box, const Vector3& from, const Vector3& to) {
+  float enter = 0, leave = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float start = from[axis], way = to[axis] - from[axis];
+    if (std::abs(way) < 1e-9f) {
+      if (start < box.min[axis] || start > box.max[axis]) return false;
+      continue;
+    }
+    const float near = (box.min[axis] - start) / way, far = (box.max[axis] - start) / way;
+    enter = std::max(enter, std::min(near, far));
+    leave = std::min(leave, std::max(near, far));
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+/// Whether the segment from `from` to `to` passes through the triangle, past the share `least` of its length, from
+/// the side that the triangle shows or from either side.
+bool Crosses(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& from, const Vector3& to, float least,
+             bool eitherSide) {
+  const Vector3 way = to - from, ab = b - a, ac = c - a;
+  const Vector3 across = Cross(way, ac);
+  const float facing = Dot(ab, across);
+  // Seen from its front, the segment runs against the triangle's normal, `Cross(ab, ac)`; that makes `facing` positive.
+  if (std::abs(facing) < 1e-12f || (!eitherSide && facing < 0)) return false;
+  const Vector3 start = from - a;
+  const float u = Dot(start, across) / facing;
+  if (u < 0 || u > 1) return false;
+  const Vector3 turned = Cross(start, ab);
+  const float v = Dot(way, turned) / facing;
+  if (v < 0 || u + v > 1) return false;
+  const float t = Dot(ac, turned) / facing;
+  return t > least && t < 1;
+}
+
+/// What drawn hides `point` from the camera: an opaque surface beyond its near plane, of a mesh that is neither the
+/// object's nor the player's; null for nothing. Meshes that bones deform move about, and are left to their colliders.
+const MeshRenderer* DrawnBetween(const GameObject& object, const Camera& camera, const Vector3& point) {
+  const Vector3 eye = camera.transform().Position();
+  const float least = camera.nearClipPlane / std::max(Distance(eye, point), 1e-6f);
+  for (Renderer* renderer : Renderer::All()) {
+    auto* drawn = dynamic_cast<MeshRenderer*>(renderer);
+    if (!drawn || dynamic_cast<const SkinnedMeshRenderer*>(renderer) || !drawn->mesh || !renderer->IsVisible()) {
+      continue;
+    }
+    Transform& place = drawn->transform();
+    if (place.IsChildOf(object.transform()) || place.Root().gameObject().tag == "Player") continue;
+    if (!Crosses(drawn->WorldBounds(), eye, point)) continue;
+    const Vector3 scale = place.LossyScale();
+    const bool mirrored = scale.x * scale.y * scale.z < 0;
+    const Vector3 from = place.InverseTransformPoint(eye), to = place.InverseTransformPoint(point);
+    const Mesh& mesh = *drawn->mesh;
+    for (size_t part = 0; part < mesh.subMeshes.size(); ++part) {
+      const Material& material = drawn->MaterialAt(part);
+      if (material.blend != BlendMode::Opaque) continue;
+      const SubMesh& run = mesh.subMeshes[part];
+      for (uint32_t i = run.firstIndex; i + 2 < run.firstIndex + run.indexCount; i += 3) {
+        const Vector3& a = mesh.vertices[mesh.triangles[i]];
+        const Vector3& b = mesh.vertices[mesh.triangles[i + 1]];
+        const Vector3& c = mesh.vertices[mesh.triangles[i + 2]];
+        if (mirrored ? Crosses(a, c, b, from, to, least, material.doubleSided)
+                     : Crosses(a, b, c, from, to, least, material.doubleSided)) {
+          return drawn;
+        }
+      }
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string WhyNotInView(const std::string& name) {
@@ -70,16 +142,29 @@ std::string WhyNotInView(const std::string& name) {
   const Handle<Collider> collider = object->GetComponent<Collider>();
   const Bounds bounds =
       collider ? collider->GetBounds() : Bounds{object->transform().Position(), object->transform().Position()};
-  // A camera nearer than this is inside the head, as good as behind it.
-  constexpr float kNearest = 0.5f;
+  // Nearer to the head than this, a camera shows little but the head; and a picture that shows the head but not the
+  // middle of the body shows little else.
+  constexpr float kNearest = 1;
   const Vector3 head = bounds.Center() + kUp * bounds.Extents().y * 0.8f;
+  const auto isOnScreen = [&](const Vector3& screen) {
+    return screen.z > 0 && screen.x >= 0 && screen.y >= 0 && screen.x <= Screen::Width() &&
+           screen.y <= Screen::Height();
+  };
   const Vector3 onScreen = camera->WorldToScreenPoint(head);
-  if (onScreen.z < kNearest || onScreen.x < 0 || onScreen.y < 0 || onScreen.x > Screen::Width() ||
-      onScreen.y > Screen::Height()) {
+  if (!isOnScreen(onScreen)) {
     return fmt::format("the head of \"{}\" is off the screen, at ({:.0f}, {:.0f}) and {:.2f} m in front", name,
                        onScreen.x, onScreen.y, onScreen.z);
   }
+  if (const float away = Distance(eye, head); away < kNearest) {
+    return fmt::format("the camera is {:.2f} m from the head of \"{}\"", away, name);
+  }
+  if (const Vector3 middle = camera->WorldToScreenPoint(bounds.Center()); !isOnScreen(middle)) {
+    return fmt::format("the middle of \"{}\" is off the screen, at ({:.0f}, {:.0f})", name, middle.x, middle.y);
+  }
   if (!IsInSight(*object, eye, head)) return fmt::format("something stands between the camera and \"{}\"", name);
+  if (const MeshRenderer* drawn = DrawnBetween(*object, *camera, head)) {
+    return fmt::format("\"{}\" hides the head of \"{}\"", drawn->gameObject().name, name);
+  }
   return {};
 }
 

@@ -28,8 +28,8 @@ private:
   bool touching_ = false;
 };
 
-/// What keeps an object's head out of the main camera's picture: empty when it is in view. Only colliders count as
-/// hiding it.
+/// What keeps an object out of the main camera's picture, with its head far enough off and the middle of its body in
+/// it too: empty when it is in view. Colliders hide it, and so do the meshes drawn, but for those that bones deform.
 std::string WhyNotInView(const std::string& name);
 
 /// Turns the main camera until the middle of the screen is on an object that nothing hides.

@@ -142,5 +142,39 @@ TEST_F(ScriptTest, ARepeatBreaksOffWhenItsConditionHolds) {
   EXPECT_THAT(Play("repeat until scene Moon within 5\nwait 1"), HasSubstr("expected \"end\""));
 }
 
+TEST_F(ScriptTest, AnObjectIsInViewWithItsHeadFarEnoughItsMiddleInThePictureAndNothingDrawnBeforeIt) {
+  // The camera looks along z from the height of the hero's head, which is 1.62 m up his collider.
+  const auto hero = [](float z) {
+    return fmt::format(R"({{"name": "Hero", "position": [0, 0, {}], "components": [
+        {{"$type": "CapsuleCollider", "radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]}}]}})",
+                       z);
+  };
+  const std::string before = R"(, {"name": "Wall", "position": [0, 1.62, 1.5], "components": )";
+  const std::pair<std::string, const char*> cases[] = {
+      {hero(3), ""},
+      {hero(3) + before + R"([{"$type": "BoxCollider"}]})", "something stands between"},
+      {hero(3) + before + R"([{"$type": "MeshRenderer", "mesh": "Meshes/Cube"}]})",
+       R"("Wall" hides the head of "Hero")"},
+      {hero(3) + before + R"([{"$type": "MeshRenderer", "mesh": "Meshes/Cube", "materials": [{"blend": "Alpha"}]}]})",
+       ""},
+      // From inside a box, only the backs of its far sides are turned to the camera, and they are not drawn.
+      {hero(3) + R"(, {"position": [0, 1.62, 0], "scale": [4, 4, 4],
+                      "components": [{"$type": "MeshRenderer", "mesh": "Meshes/Cube"}]})",
+       ""},
+      {hero(0.8f), "0.80 m from the head"},
+      {hero(1.2f), R"(the middle of "Hero" is off the screen)"}};
+  for (const auto& [objects, message] : cases) {
+    LoadScene(
+        R"({"name": "Eye", "tag": "MainCamera", "position": [0, 1.62, 0], "components": [{"$type": "Camera"}]}, )" +
+        objects);
+    const std::string error = Play("until Hero in view within 0");
+    if (*message == 0) {
+      EXPECT_EQ(error, "") << objects;
+    } else {
+      EXPECT_THAT(error, HasSubstr(message)) << objects;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvel
