@@ -90,6 +90,13 @@ void CameraMotorTypeAdventure::UpdateMotor() {
   if (allowOrbitInput && Steer(orbitInput)) {
     orbitInputTime = Time::Now();
     recoverSpeedX = recoverSpeedY = 0;
+    // The hand turns the view that it sees: a swing round the target becomes the rig's own turn, lest the camera swing
+    // back from where the hand leaves it once it rests.
+    if (swing != 0) {
+      targetRotationX += swing;
+      transform().SetRotation(AngleAxis(swing, kUp) * transform().Rotation());
+      swing = swingGoal = swingSpeed = 0;
+    }
   }
   const Handle<Transform> followed = target.GetTransform(gameObject());
   if (followed && autoRepositionBehind && Time::Now() > orbitInputTime + autoRepositionTimeout)
@@ -188,9 +195,9 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   }
   // Where nothing over the head helps either, as against a tall wall or under the eaves of a roof, it swings round
   // the target to the nearest side from which it is far enough away.
-  // A crowd moves about, so it is risen over. The swing follows the target's walk and holds while the hand turns the
-  // view, lest the view turn otherwise than the hand that aims it; while the target stands, it holds until the hand
-  // has rested as long as before a recovery.
+  // A crowd moves about, so it is risen over. The swing follows the target's walk and stays put while the hand turns
+  // the view, lest the view turn otherwise than the hand that aims it (the hand's turn takes the swing into the rig);
+  // while the target stands, it stays until the hand has rested as long as before a recovery.
   const bool walks = Length(Flat(velocityPosition)) > kSwingWalk;
   if (Time::Now() > orbitInputTime + (walks ? kSwingHold : autoRepositionTimeout)) {
     const bool swings = room < nearest && !clearOver && !MeetsCharacter(ray, wallClipRadius / 2, length);

@@ -150,6 +150,28 @@ TEST_F(CameraTest, TheTemplateRisesOverFoesCloseBehindRatherThanComeIntoTheHead)
   EXPECT_LT(DeltaAngle(pitch, View().EulerAngles().x), -2);
 }
 
+TEST_F(CameraTest, TheTemplateSwungFromAWallKeepsTheViewThatTheHandTurnsItTo) {
+  // With a tall wall close behind the standing hero, the camera swings round him once the hand rests. The hand then
+  // turns the view on past the swing, and rests again: the view stays where the hand left it.
+  LoadTemplate();
+  AddBox({0, 5, -1}, {20, 10, 0.2f});
+  StepSeconds(2.5f);
+  const float swung = DeltaAngle(0, View().EulerAngles().y);
+  ASSERT_GT(std::abs(swung), 20);
+  InputQueue::MoveMouse({}, Vector2(1, 0));  // The first move after the pointer is locked is let go.
+  Step();
+  for (int frame = 0; frame < 10; ++frame) {
+    InputQueue::MoveMouse({}, Vector2(swung > 0 ? 20.f : -20.f, 0));
+    Step();
+  }
+  StepSeconds(0.5f);
+  const float turned = View().EulerAngles().y;
+  EXPECT_GT(std::abs(DeltaAngle(swung, turned)), 20);
+  StepSeconds(3);
+  EXPECT_NEAR(DeltaAngle(turned, View().EulerAngles().y), 0, 3);
+  EXPECT_GT(Distance(View().Position(), {0, 1.85f, 0}), 1.2f);
+}
+
 TEST_F(CameraTest, OnlyAFreeFingerOnTheRightHalfTurnsTheView) {
   Input::SetPlatform(Platform::Mobile);
   LoadTemplate(R"(, {"components": [{"$type": "Canvas"}], "children": [{"components": [
