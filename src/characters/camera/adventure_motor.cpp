@@ -217,6 +217,13 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
     const Ray swung{from, AngleAxis(swing, kUp) * ray.direction};
     const bool quick = wishedSwing != 0 || (swing != 0 && Sweep(swung, wallClipRadius / 2, length) < nearest);
     swing = SmoothDampAngle(swing, wishedSwing, swingSpeed, quick ? 0.08f : 0.35f, Time::Delta());
+    // Every turn between a cramped place and one with room would pass close by the head, and from one side to the
+    // other it would pass straight behind the target, into it: it cuts to where it goes instead.
+    if (swing != wishedSwing && Away(from, ray, length, swing) < nearest &&
+        Away(from, ray, length, wishedSwing) >= nearest) {
+      swing = wishedSwing;
+      swingSpeed = 0;
+    }
   }
   if (std::abs(swing) > 0.5f) {
     ray.direction = AngleAxis(swing, kUp) * ray.direction;
@@ -269,12 +276,13 @@ CameraMotorTypeAdventure::Lift CameraMotorTypeAdventure::Lifted(const Vector3& f
   return {position, std::min(kSteepestTilt, std::atan2(risen, away) * kRadToDeg)};
 }
 
+float CameraMotorTypeAdventure::Away(const Vector3& from, const Ray& back, float length, float angle) {
+  const Ray turned{back.origin, AngleAxis(angle, kUp) * back.direction};
+  return Distance(from + kUp * kCrown, turned.GetPoint(std::min(length, Sweep(turned, wallClipRadius / 2, length))));
+}
+
 float CameraMotorTypeAdventure::Swung(const Vector3& from, const Ray& back, float length, float nearest) {
-  const Vector3 crown = from + kUp * kCrown;
-  const auto away = [&](float angle) {
-    const Ray turned{back.origin, AngleAxis(angle, kUp) * back.direction};
-    return Distance(crown, turned.GetPoint(std::min(length, Sweep(turned, wallClipRadius / 2, length))));
-  };
+  const auto away = [&](float angle) { return Away(from, back, length, angle); };
   // The least turn that does, and once swung, on the same side first, lest it flit from one side to the other; where
   // none does, the one that gets farthest away.
   std::array<float, 6> angles{kSwingStep,      -kSwingStep,    2 * kSwingStep,

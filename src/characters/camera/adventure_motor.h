@@ -64,6 +64,8 @@ private:
   /// Where the camera ends that rises by up to `rise` over the ray's origin and then goes back, and how far it looks
   /// down to see `from` there.
   Lift Lifted(const Vector3& from, const Ray& back, float length, float rise);
+  /// How far from the top of the target's head the camera ends that goes back from `from` turned by `angle` degrees.
+  float Away(const Vector3& from, const Ray& back, float length, float angle);
   /// The least turn round the target, in degrees, after which the way back from `from` leaves the camera `nearest`
   /// from the head; 0 where none does.
   float Swung(const Vector3& from, const Ray& back, float length, float nearest);

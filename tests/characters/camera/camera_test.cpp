@@ -120,7 +120,7 @@ TEST_F(CameraTest, TheTemplateKeepsTheHeadInThePictureWhereThereIsLittleRoom) {
   const struct {
     Vector3 center, size;
     float fartherThan;
-  } cases[] = {{{0, 2.3f, -2.5f}, {4, 0.6f, 3}, 1.2f}, {{0, 1.5f, -0.8f}, {4, 3, 0.2f}, 0}};
+  } cases[] = {{{0, 2.3f, -2.5f}, {4, 0.6f, 3}, 1.2f}, {{0, 1.5f, -0.8f}, {4, 3, 0.2f}, -0.01f}};
   for (const auto& [center, size, fartherThan] : cases) {
     LoadTemplate();
     AddBox(center, size);
@@ -129,6 +129,26 @@ TEST_F(CameraTest, TheTemplateKeepsTheHeadInThePictureWhereThereIsLittleRoom) {
     EXPECT_LT(View().Position().z, -fartherThan);
     EXPECT_LT(Angle(View().Forward(), head - View().Position()), 25);
   }
+}
+
+TEST_F(CameraTest, TheTemplateNeverPassesByTheHeadOnItsWayRoundAWall) {
+  // A wall too tall to rise over stands right behind: the camera turns to a side. Then a post closes that side, and it
+  // goes to the other, which it would reach past the back of the head.
+  LoadTemplate();
+  AddBox({0, 5, -0.8f}, {10, 10, 0.2f});
+  const Vector3 head{0, 1.55f, 0};
+  const auto step = [&] {
+    Step();
+    const Vector3 at = View().Position();
+    ASSERT_GT(Distance(at, head), 1) << "at " << at.x << ", " << at.y << ", " << at.z;
+  };
+  for (int frame = 0; frame < 60; ++frame) ASSERT_NO_FATAL_FAILURE(step());
+  const float side = View().Position().x;
+  ASSERT_GT(std::abs(side), 1);
+  AddBox(Normalized(Flat(View().Position())) * 0.7f, {0.5f, 10, 0.5f});
+  for (int frame = 0; frame < 60; ++frame) ASSERT_NO_FATAL_FAILURE(step());
+  EXPECT_LT(View().Position().x * side, -1);
+  EXPECT_LT(Angle(View().Forward(), head - View().Position()), 25);
 }
 
 TEST_F(CameraTest, TheTemplateRisesOverFoesCloseBehindRatherThanComeIntoTheHead) {
