@@ -1,5 +1,6 @@
 #include "core/localization/localization_manager.h"
 #include "engine/base/format.h"
+#include "engine/ui/bound_key_label.h"
 #include "engine/ui/text.h"
 
 namespace quorvel {
@@ -32,9 +33,12 @@ private:
   void Follow(Text& text, SystemLanguage language) {
     if (!text.richText) return;
     Label& label = labels_[&text];
-    const bool rewritten = text.text != label.shown;
+    // Where the player's keys were put into a text, it is looked up as it was written.
+    const BoundKeyLabel* keys = text.gameObject().GetComponent<BoundKeyLabel>().Get();
+    const std::string& written = keys ? keys->Written(text) : text.text;
+    const bool rewritten = written != label.shown;
     if (!rewritten && label.language == language) return;
-    if (rewritten) label.original = text.text;
+    if (rewritten) label.original = written;
     label.language = language;
 
     text.text = label.shown = Translate(label.original);

@@ -1,6 +1,7 @@
 #include <cctype>
 
 #include "engine/input/input_queue.h"
+#include "engine/ui/bound_key_label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -43,86 +44,6 @@ std::string HintNameOf(KeyCode key, KeyCode authored) {
 }
 
 bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)); }
-
-/// Where its text names keys, it names those that the player has bound in their place: all of it when it is a key's
-/// name, as on a key cap, or else the keys among its words in bold, as in a hint ("<b>W A S D</b> move"). Text that
-/// others put there later, a translation say, is read afresh.
-class BoundKeyLabel final : public Component {
-public:
-  void Update() override {
-    TryStep(*this, [&] { Show(*GetComponent<Text>()); });
-  }
-
-private:
-  void Show(Text& label) {
-    if (label.text != shown_) Read(label.text);
-    bool changed = false;
-    for (Piece& piece : pieces_) {
-      const KeyCode bound = piece.key == KeyCode::None ? KeyCode::None : Input::BoundKey(piece.key);
-      changed |= std::exchange(piece.shown, bound) != bound;
-    }
-    if (!changed) return;
-    std::string text;
-    for (const Piece& piece : pieces_) {
-      if (piece.shown == piece.key) {
-        text += piece.text;
-      } else {
-        text += isKeyCap_ ? ToText(piece.shown) : HintNameOf(piece.shown, piece.key);
-      }
-    }
-    label.text = shown_ = std::move(text);
-  }
-
-  /// A run of the authored text, and the key that it names, if it names one.
-  struct Piece {
-    std::string text;
-    KeyCode key = KeyCode::None;
-    KeyCode shown = KeyCode::None;
-  };
-
-  void Read(std::string_view text) {
-    shown_ = text;
-    pieces_.clear();
-    isKeyCap_ = KeyNamed(text) != KeyCode::None && text.find(' ') == text.npos;
-    if (isKeyCap_) return Add(text, KeyNamed(text));
-
-    int bold = 0;
-    for (size_t at = 0; at < text.size();) {
-      if (text[at] == '<') {
-        const size_t end = std::min(text.find('>', at), text.size() - 1) + 1;
-        const std::string_view tag = text.substr(at, end - at);
-        bold += tag == "<b>" ? 1 : tag == "</b>" ? -1 : 0;
-        Add(tag, KeyCode::None);
-        at = end;
-      } else if (bold > 0 && IsWordCharacter(text[at])) {
-        size_t end = at;
-        while (end < text.size() && IsWordCharacter(text[end])) ++end;
-        std::string_view words = text.substr(at, end - at);
-        if (text.substr(end).starts_with(" button")) words = text.substr(at, end + 7 - at);
-        const KeyCode key = KeyNamed(words);
-        if (key == KeyCode::None) words = text.substr(at, end - at);
-        Add(words, key);
-        at += words.size();
-      } else {
-        Add(text.substr(at, 1), KeyCode::None);
-        ++at;
-      }
-    }
-  }
-
-  /// Runs that name no key are joined.
-  void Add(std::string_view text, KeyCode key) {
-    if (key == KeyCode::None && !pieces_.empty() && pieces_.back().key == KeyCode::None) {
-      pieces_.back().text += text;
-    } else {
-      pieces_.push_back({std::string(text), key, key});
-    }
-  }
-
-  std::vector<Piece> pieces_;
-  std::string shown_;
-  bool isKeyCap_ = false;
-};
 
 /// While a pointer presses it, a key is held, an axis has a value, or both.
 class OnScreenButton final : public Component, public IPointerDownHandler, public IPointerUpHandler {
@@ -209,6 +130,72 @@ private:
 };
 
 }  // namespace
+
+void BoundKeyLabel::Update() {
+  TryStep(*this, [&] { Show(*GetComponent<Text>()); });
+}
+
+const std::string& BoundKeyLabel::Written(const Text& label) const {
+  return label.text == shown_ ? written_ : label.text;
+}
+
+void BoundKeyLabel::Show(Text& label) {
+  if (label.text != shown_) Read(label.text);
+  bool changed = false;
+  for (Piece& piece : pieces_) {
+    const KeyCode bound = piece.key == KeyCode::None ? KeyCode::None : Input::BoundKey(piece.key);
+    changed |= std::exchange(piece.shown, bound) != bound;
+  }
+  if (!changed) return;
+  std::string text;
+  for (const Piece& piece : pieces_) {
+    if (piece.shown == piece.key) {
+      text += piece.text;
+    } else {
+      text += isKeyCap_ ? ToText(piece.shown) : HintNameOf(piece.shown, piece.key);
+    }
+  }
+  label.text = shown_ = std::move(text);
+}
+
+void BoundKeyLabel::Read(std::string_view text) {
+  written_ = shown_ = text;
+  pieces_.clear();
+  isKeyCap_ = KeyNamed(text) != KeyCode::None && text.find(' ') == text.npos;
+  if (isKeyCap_) return Add(text, KeyNamed(text));
+
+  int bold = 0;
+  for (size_t at = 0; at < text.size();) {
+    if (text[at] == '<') {
+      const size_t end = std::min(text.find('>', at), text.size() - 1) + 1;
+      const std::string_view tag = text.substr(at, end - at);
+      bold += tag == "<b>" ? 1 : tag == "</b>" ? -1 : 0;
+      Add(tag, KeyCode::None);
+      at = end;
+    } else if (bold > 0 && IsWordCharacter(text[at])) {
+      size_t end = at;
+      while (end < text.size() && IsWordCharacter(text[end])) ++end;
+      std::string_view words = text.substr(at, end - at);
+      if (text.substr(end).starts_with(" button")) words = text.substr(at, end + 7 - at);
+      const KeyCode key = KeyNamed(words);
+      if (key == KeyCode::None) words = text.substr(at, end - at);
+      Add(words, key);
+      at += words.size();
+    } else {
+      Add(text.substr(at, 1), KeyCode::None);
+      ++at;
+    }
+  }
+}
+
+/// Runs that name no key are joined.
+void BoundKeyLabel::Add(std::string_view text, KeyCode key) {
+  if (key == KeyCode::None && !pieces_.empty() && pieces_.back().key == KeyCode::None) {
+    pieces_.back().text += text;
+  } else {
+    pieces_.push_back({std::string(text), key, key});
+  }
+}
 
 QUORVEL_REGISTER(PlatformOnly);
 QUORVEL_REGISTER(BoundKeyLabel);
