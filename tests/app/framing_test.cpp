@@ -54,18 +54,34 @@ TEST_F(Framing, TheHerosFeetStayAboveTheBarsStandingAndComingTowardsTheCamera) {
 }
 
 TEST_F(Framing, TheHeroStandsAboveWhatOsricSays) {
-  for (const Resolution screen : kScreens) {
-    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    Open("Highlands", screen);
-    // A step in front of him, looking at him as the level begins.
-    Find("Player").transform().SetPosition(Find("Osric").transform().Position() + Vector3(0, 0, -1.8f));
-    StepSeconds(1);
-    InputQueue::SetKey(KeyCode::E, true);
-    Step();
-    InputQueue::SetKey(KeyCode::E, false);
-    StepSeconds(1.5f);
-    ASSERT_GT(Find<CanvasGroup>("Message").alpha, 0.9f);
-    EXPECT_GT(FeetAbove("Message"), 0);
+  struct Approach {
+    const char* name;
+    Vector3 from;    ///< Where the hero stands, from Osric.
+    float walkBack;  ///< Seconds he walks towards the camera first, up to Osric.
+  };
+  const Approach approaches[] = {
+      {"a step in front of him, looking at him as the level begins", {0, 0, -1.8f}, 0},
+      {"coming back to him, with the camera beyond him", {0, 0, 3.2f}, 0.8f},
+  };
+  for (const Approach& approach : approaches) {
+    for (const Resolution screen : kScreens) {
+      SCOPED_TRACE(testing::Message() << approach.name << " at " << screen.width << "x" << screen.height);
+      Open("Highlands", screen);
+      Find("Player").transform().SetPosition(Find("Osric").transform().Position() + approach.from);
+      StepSeconds(1);
+      InputQueue::SetKey(KeyCode::S, true);
+      StepSeconds(approach.walkBack);
+      InputQueue::SetKey(KeyCode::S, false);
+      StepSeconds(0.5f);
+      InputQueue::SetKey(KeyCode::E, true);
+      Step();
+      InputQueue::SetKey(KeyCode::E, false);
+      StepSeconds(1.5f);
+      ASSERT_GT(Find<CanvasGroup>("Message").alpha, 0.9f);
+      EXPECT_GT(FeetAbove("Message"), 0);
+      const Vector3 head = Find("Player").transform().FindDescendant("Head")->Position();
+      EXPECT_LT(Find<Camera>("Main Camera").WorldToScreenPoint(head).y, Screen::Height());
+    }
   }
 }
 
