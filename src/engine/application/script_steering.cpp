@@ -4,6 +4,7 @@
 #include "engine/application/script_point.h"
 #include "engine/input/input_queue.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/geometry/convex.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -59,42 +60,6 @@ bool IsInSight(const GameObject& object, const Vector3& eye, const Vector3& poin
   });
 }
 
-/// Whether the segment from `from` to `to` passes through the box.
-bool Crosses(const Bounds& box, const Vector3& from, const Vector3& to) {
-  float enter = 0, leave = 1;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float start = from[axis], way = to[axis] - from[axis];
-    if (std::abs(way) < 1e-9f) {
-      if (start < box.min[axis] || start > box.max[axis]) return false;
-      continue;
-    }
-    const float near = (box.min[axis] - start) / way, far = (box.max[axis] - start) / way;
-    enter = std::max(enter, std::min(near, far));
-    leave = std::min(leave, std::max(near, far));
-    if (enter > leave) return false;
-  }
-  return true;
-}
-
-/// Whether the segment from `from` to `to` passes through the triangle, past the share `least` of its length, from
-/// the side that the triangle shows or from either side.
-bool Crosses(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& from, const Vector3& to, float least,
-             bool eitherSide) {
-  const Vector3 way = to - from, ab = b - a, ac = c - a;
-  const Vector3 across = Cross(way, ac);
-  const float facing = Dot(ab, across);
-  // Seen from its front, the segment runs against the triangle's normal, `Cross(ab, ac)`; that makes `facing` positive.
-  if (std::abs(facing) < 1e-12f || (!eitherSide && facing < 0)) return false;
-  const Vector3 start = from - a;
-  const float u = Dot(start, across) / facing;
-  if (u < 0 || u > 1) return false;
-  const Vector3 turned = Cross(start, ab);
-  const float v = Dot(way, turned) / facing;
-  if (v < 0 || u + v > 1) return false;
-  const float t = Dot(ac, turned) / facing;
-  return t > least && t < 1;
-}
-
 /// What drawn hides `point` from the camera: an opaque surface beyond its near plane, of a mesh that is neither the
 /// object's nor the player's; null for nothing. Meshes that bones deform move about, and are left to their colliders.
 const MeshRenderer* DrawnBetween(const GameObject& object, const Camera& camera, const Vector3& point) {
@@ -107,10 +72,19 @@ const MeshRenderer* DrawnBetween(const GameObject& object, const Camera& camera,
     }
     Transform& place = drawn->transform();
     if (place.IsChildOf(object.transform()) || place.Root().gameObject().tag == "Player") continue;
-    if (!Crosses(drawn->WorldBounds(), eye, point)) continue;
+    const Bounds bounds = drawn->WorldBounds();
+    const geometry::Box box{.center = bounds.Center(), .extents = bounds.Extents()};
+    if (!bounds.Contains(eye) && !geometry::Cast({eye, Normalized(point - eye)}, Distance(eye, point), box)) continue;
     const Vector3 scale = place.LossyScale();
     const bool mirrored = scale.x * scale.y * scale.z < 0;
     const Vector3 from = place.InverseTransformPoint(eye), to = place.InverseTransformPoint(point);
+    const Ray ray{from, Normalized(to - from)};
+    const float length = Distance(from, to);
+    // Through a triangle beyond the near plane, from the side that it shows.
+    const auto crosses = [&](const Vector3& a, const Vector3& b, const Vector3& c) {
+      const auto contact = geometry::Cast(ray, length, geometry::Triangle{a, b, c});
+      return contact && contact->distance > least * length;
+    };
     const Mesh& mesh = *drawn->mesh;
     for (size_t part = 0; part < mesh.subMeshes.size(); ++part) {
       const Material& material = drawn->MaterialAt(part);
@@ -120,10 +94,8 @@ const MeshRenderer* DrawnBetween(const GameObject& object, const Camera& camera,
         const Vector3& a = mesh.vertices[mesh.triangles[i]];
         const Vector3& b = mesh.vertices[mesh.triangles[i + 1]];
         const Vector3& c = mesh.vertices[mesh.triangles[i + 2]];
-        if (mirrored ? Crosses(a, c, b, from, to, least, material.doubleSided)
-                     : Crosses(a, b, c, from, to, least, material.doubleSided)) {
-          return drawn;
-        }
+        const bool front = mirrored ? crosses(a, c, b) : crosses(a, b, c);
+        if (front || (material.doubleSided && (mirrored ? crosses(a, b, c) : crosses(a, c, b)))) return drawn;
       }
     }
   }
