@@ -197,9 +197,10 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   }
   // Where nothing over the head helps either, as against a tall wall or under the eaves of a roof, it swings round
   // the target to the nearest side from which it is far enough away.
-  // A crowd moves about, so it is risen over. The swing follows the target's walk and stays put while the hand turns
-  // the view, lest the view turn otherwise than the hand that aims it (the hand's turn takes the swing into the rig);
-  // while the target stands, it stays until the hand has rested as long as before a recovery.
+  // A crowd moves about, so it is risen over. The swing follows the target's walk; while the hand turns the view it
+  // changes only where the hand brings the camera into a cramped place, lest the view turn otherwise than the hand
+  // that aims it (the hand's turn takes the swing into the rig); while the target stands, it stays until the hand has
+  // rested as long as before a recovery.
   const bool walks = Length(Flat(velocityPosition)) > kSwingWalk;
   const bool swings = room < nearest && !clearOver && !MeetsCharacter(ray, wallClipRadius / 2, length);
   if (Time::Now() > orbitInputTime + (walks ? kSwingHold : autoRepositionTimeout)) {
