@@ -87,8 +87,10 @@ void CameraMotorTypeAdventure::EnableMotor() {
 }
 
 void CameraMotorTypeAdventure::UpdateMotor() {
+  const float yaw = targetRotationX;
   if (allowOrbitInput && Steer(orbitInput)) {
     orbitInputTime = Time::Now();
+    if (targetRotationX != yaw) handTurn = targetRotationX > yaw ? 1 : -1;
     recoverSpeedX = recoverSpeedY = 0;
     // The hand turns the view that it sees: a swing round the target becomes the rig's own turn, lest the camera swing
     // back from where the hand leaves it once it rests.
@@ -195,13 +197,22 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   }
   // Where nothing over the head helps either, as against a tall wall or under the eaves of a roof, it swings round
   // the target to the nearest side from which it is far enough away.
-  // A crowd moves about, so it is risen over. The swing follows the target's walk and stays put while the hand turns
-  // the view, lest the view turn otherwise than the hand that aims it (the hand's turn takes the swing into the rig);
-  // while the target stands, it stays until the hand has rested as long as before a recovery.
+  // A crowd moves about, so it is risen over. The swing follows the target's walk; while the hand turns the view it
+  // changes only where the hand brings the camera into a cramped place, lest the view turn otherwise than the hand
+  // that aims it (the hand's turn takes the swing into the rig); while the target stands, it stays until the hand has
+  // rested as long as before a recovery.
   const bool walks = Length(Flat(velocityPosition)) > kSwingWalk;
+  const bool swings = room < nearest && !clearOver && !MeetsCharacter(ray, wallClipRadius / 2, length);
   if (Time::Now() > orbitInputTime + (walks ? kSwingHold : autoRepositionTimeout)) {
-    const bool swings = room < nearest && !clearOver && !MeetsCharacter(ray, wallClipRadius / 2, length);
     swingGoal = swings ? Swung(from, ray, length, nearest) : 0;
+  } else if (swings) {
+    // Where the hand turns the view into a cramped place, the camera swings at once, but as little as serves: on past
+    // what stands there, the way the hand turns, or else back to its edge, so the view goes no further than it can
+    // show the head from. The hand's next turn takes the swing in.
+    const float side = handTurn < 0 ? -1 : 1;
+    swingGoal = Edge(from, ray, length, nearest, side);
+    if (swingGoal == 0) swingGoal = Edge(from, ray, length, nearest, -side);
+    if (swingGoal == 0) swingGoal = Swung(from, ray, length, nearest);
   }
   const float wishedSwing = swingGoal;
   if (wishedSwing != 0) wishedLift = 0;
@@ -284,7 +295,7 @@ float CameraMotorTypeAdventure::Away(const Vector3& from, const Ray& back, float
 float CameraMotorTypeAdventure::Swung(const Vector3& from, const Ray& back, float length, float nearest) {
   const auto away = [&](float angle) { return Away(from, back, length, angle); };
   // The least turn that does, and once swung, on the same side first, lest it flit from one side to the other; where
-  // none does, the one that gets farthest away.
+  // none does, the one that gets farthest away. A swing that serves stays rather than turn on to a step.
   std::array<float, 6> angles{kSwingStep,      -kSwingStep,    2 * kSwingStep,
                               -2 * kSwingStep, 3 * kSwingStep, -3 * kSwingStep};
   if (swingGoal != 0)
@@ -292,9 +303,11 @@ float CameraMotorTypeAdventure::Swung(const Vector3& from, const Ray& back, floa
   if (swingGoal < 0) {
     for (float& angle : angles) angle = -angle;
   }
+  const bool serves = swingGoal != 0 && away(swingGoal) >= nearest;
   float best = 0;
   float farthest = away(0);
   for (const float angle : angles) {
+    if (serves && std::abs(angle) > std::abs(swingGoal)) return swingGoal;
     const float distance = away(angle);
     if (distance >= nearest) return angle;
     if (distance > farthest + kLeastGain) {
@@ -303,6 +316,24 @@ float CameraMotorTypeAdventure::Swung(const Vector3& from, const Ray& back, floa
     }
   }
   return best;
+}
+
+float CameraMotorTypeAdventure::Edge(const Vector3& from, const Ray& back, float length, float nearest, float side) {
+  float low = 0;
+  for (int step = 1; step <= 3; ++step) {
+    float high = side * kSwingStep * static_cast<float>(step);
+    if (Away(from, back, length, high) < nearest) {
+      low = high;
+      continue;
+    }
+    // Halving the step three times finds the edge to within 4 degrees.
+    for (int half = 0; half < 3; ++half) {
+      const float middle = (low + high) / 2;
+      (Away(from, back, length, middle) < nearest ? low : high) = middle;
+    }
+    return high;
+  }
+  return 0;
 }
 
 Vector3 CameraMotorTypeAdventure::Tilted(const Vector3& behind, float degrees) {

@@ -69,6 +69,9 @@ private:
   /// The least turn round the target, in degrees, after which the way back from `from` leaves the camera `nearest`
   /// from the head; 0 where none does.
   float Swung(const Vector3& from, const Ray& back, float length, float nearest);
+  /// The least turn, to within a few degrees, towards the side of the sign of `side` and up to three swing steps, after
+  /// which the camera is that far from the head; 0 where none is.
+  float Edge(const Vector3& from, const Ray& back, float length, float nearest, float side);
   /// Degrees further down than the view that a camera at `eye` looks to show the middle of the target's body as well
   /// as its head; 0 where it shows them already.
   float Framing(const Transform& followed, const Vector3& from, const Vector3& eye);
@@ -101,6 +104,7 @@ private:
   float swing = 0;
   float swingSpeed = 0;
   float swingGoal = 0;  ///< Where the swing goes.
+  float handTurn = 0;   ///< The sign of the hand's last turn of the yaw.
   std::array<RaycastHit, 50> hitsBuffer;
 };
 

@@ -192,6 +192,28 @@ TEST_F(CameraTest, TheTemplateSwungFromAWallKeepsTheViewThatTheHandTurnsItTo) {
   EXPECT_GT(Distance(View().Position(), {0, 1.85f, 0}), 1.2f);
 }
 
+TEST_F(CameraTest, TheHandTurnsTheTemplatePastAPillarBesideTheHeroWithoutComingIntoTheHead) {
+  // A pillar too tall to rise over stands at the hero's side, and the hand turns the view steadily round towards it.
+  // The camera never comes near the head, nor turns back against the hand, and goes on round past the pillar.
+  LoadTemplate();
+  AddBox({-1.1f, 5, 0}, {0.8f, 10, 0.8f});
+  InputQueue::MoveMouse({}, Vector2(1, 0));  // The first move after the pointer is locked is let go.
+  Step();
+  const Vector3 head{0, 1.55f, 0};
+  float yaw = View().EulerAngles().y;
+  float turned = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    InputQueue::MoveMouse({}, Vector2(15, 0));
+    Step();
+    const float now = View().EulerAngles().y;
+    ASSERT_GT(Distance(View().Position(), head), 1) << "frame " << frame;
+    ASSERT_GT(DeltaAngle(yaw, now), -1) << "frame " << frame;
+    turned += DeltaAngle(yaw, now);
+    yaw = now;
+  }
+  EXPECT_GT(turned, 150);
+}
+
 TEST_F(CameraTest, OnlyAFreeFingerOnTheRightHalfTurnsTheView) {
   Input::SetPlatform(Platform::Mobile);
   LoadTemplate(R"(, {"components": [{"$type": "Canvas"}], "children": [{"components": [
