@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/window/screen.h"
+#include "skills/ui/skill_ui.h"
 #include "support/game_test.h"
 
 namespace quorvel {
@@ -81,6 +82,32 @@ TEST_F(Framing, TheHeroStandsAboveWhatOsricSays) {
       EXPECT_GT(FeetAbove("Message"), 0);
       const Vector3 head = Find("Player").transform().FindDescendant("Head")->Position();
       EXPECT_LT(Find<Camera>("Main Camera").WorldToScreenPoint(head).y, Screen::Height());
+    }
+  }
+}
+
+TEST_F(Framing, TheSkillTreesTooltipsLeaveItsBarUncovered) {
+  // On the way from "Add to bar" down to a slot the pointer crosses the lowest row of skills.
+  for (const Resolution screen : kScreens) {
+    Open("Highlands", screen);
+    InputQueue::SetKey(KeyCode::K, true);
+    Step();
+    InputQueue::SetKey(KeyCode::K, false);
+    StepSeconds(0.5f);
+    const std::vector<Handle<SkillUI>> nodes = FindComponents<SkillUI>();
+    ASSERT_EQ(nodes.size(), 9u);
+    for (const Handle<SkillUI>& node : nodes) {
+      SCOPED_TRACE(testing::Message() << node->GetSkill()->skillName.GetText() << " at " << screen.width << "x"
+                                      << screen.height);
+      InputQueue::MoveMouse(node->GetComponent<RectTransform>()->ScreenRect().Center());
+      Step(2);
+      const Handle<Transform> tooltip = node->transform().FindDescendant("Tooltip");
+      ASSERT_TRUE(tooltip->gameObject().ActiveInHierarchy());
+      const Rect rect = tooltip->GetComponent<RectTransform>()->ScreenRect();
+      EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && rect.Max().x <= Screen::Width() && rect.Max().y <= Screen::Height());
+      for (const char* place : {"Place 1", "Place 2", "Place 3", "Place 4"}) {
+        EXPECT_FALSE(Overlaps(rect, Find<RectTransform>(place).ScreenRect())) << place;
+      }
     }
   }
 }

@@ -1,3 +1,4 @@
+#include "engine/input/input_queue.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
@@ -43,6 +44,59 @@ TEST_F(Panels, NothingOfTheWorldShowsThroughTheHudsPlates) {
     ASSERT_FALSE(Near(Pixel(below), world, 0.1f));  // It stands right behind the plate.
     EXPECT_TRUE(Near(Pixel(point), plain, 0.01f));
   }
+}
+
+TEST_F(Panels, TheSaveQuestionFitsWhatItSays) {
+  Screen::SetResolution({1280, 720}, false);
+  Screen::HoldResolution(true);
+  ASSERT_TRUE(OpenScene("Highlands"));
+  StepSeconds(1);
+  const Transform& shrine = Find("Village shrine").transform();
+  Find("Player").transform().SetPosition(shrine.TransformPoint({0, 0.05f, -2}));
+  StepSeconds(0.5f);
+  const auto press = [&](KeyCode key) {
+    InputQueue::SetKey(key, true);
+    Step();
+    InputQueue::SetKey(key, false);
+    StepSeconds(0.5f);
+  };
+  // The one on the screen, of those so named.
+  const auto shown = [](std::string_view name) {
+    return FindObject(name)->GetComponent<RectTransform>()->ScreenRect();
+  };
+  const auto click = [&](std::string_view name) {
+    InputQueue::MoveMouse(shown(name).Center());
+    Step();
+    press(KeyCode::Mouse0);
+  };
+  // How many rows of plain panel lie between its last line of text and its buttons.
+  const auto bandAboveButtons = [&] {
+    const Rect panel = shown("Confirmation/Panel");
+    const float buttons = shown("Yes").Max().y;
+    Look();
+    const Vector3 plain = Pixel({panel.x + 12, buttons + 4});
+    const auto blank = [&](float y) {
+      for (float x = panel.x + 24; x < panel.Max().x - 24; ++x) {
+        if (!Near(Pixel({x, y}), plain, 0.05f)) return false;
+      }
+      return true;
+    };
+    float y = buttons + 1;
+    while (y < panel.Max().y - 12 && blank(y)) ++y;
+    EXPECT_LT(y, panel.Max().y - 12) << "no text above the buttons";
+    return y - buttons;
+  };
+
+  press(KeyCode::E);
+  click("Slot 1");
+
+  ASSERT_FALSE(Find("Confirmation/Panel/Caption").ActiveSelf());  // Nothing is there to be replaced.
+  const float empty = bandAboveButtons();
+  click("Yes");
+  click("Slot 1");
+  ASSERT_TRUE(Find("Confirmation/Panel/Caption").ActiveSelf());
+  const float full = bandAboveButtons();
+  EXPECT_NEAR(empty, full, 6);  // The caption's descenders come lower than the title's letters.
 }
 
 }  // namespace
