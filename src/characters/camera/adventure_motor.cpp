@@ -182,7 +182,8 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
       if (back < least) continue;
       const float away = Distance(crown, place);
       if (away >= nearest &&
-          Sweep({from, Normalized(place - from)}, kSightRadius, Distance(from, place)) == kInfinity) {
+          Sweep({from, Normalized(place - from)}, kSightRadius, Distance(from, place)) == kInfinity &&
+          !CrowdHidesBody(*followed, from, place)) {
         wishedLift = rise;
         clearOver = true;
         break;
@@ -194,14 +195,15 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
     }
   }
   // Where nothing over the head helps either, as against a tall wall or under the eaves of a roof, it swings round
-  // the target to the nearest side from which it is far enough away.
-  // A crowd moves about, so it is risen over. The swing follows the target's walk and stays put while the hand turns
-  // the view, lest the view turn otherwise than the hand that aims it (the hand's turn takes the swing into the rig);
-  // while the target stands, it stays until the hand has rested as long as before a recovery.
+  // the target to the nearest side from which it is far enough away. A foe in melee, who hides the body from over
+  // his own head, it swings round to a side from which the body shows past everyone, where there is one.
+  // The swing follows the target's walk and stays put while the hand turns the view, lest the view turn otherwise than
+  // the hand that aims it (the hand's turn takes the swing into the rig); while the target stands, it stays until the
+  // hand has rested as long as before a recovery.
   const bool walks = Length(Flat(velocityPosition)) > kSwingWalk;
   if (Time::Now() > orbitInputTime + (walks ? kSwingHold : autoRepositionTimeout)) {
-    const bool swings = room < nearest && !clearOver && !MeetsCharacter(ray, wallClipRadius / 2, length);
-    swingGoal = swings ? Swung(from, ray, length, nearest) : 0;
+    const bool swings = room < nearest && !clearOver;
+    swingGoal = swings ? Swung(*followed, from, ray, length, nearest) : 0;
   }
   const float wishedSwing = swingGoal;
   if (wishedSwing != 0) wishedLift = 0;
@@ -258,6 +260,11 @@ float CameraMotorTypeAdventure::Framing(const Transform& followed, const Vector3
   return std::max(0.f, (least <= most ? least : (least + most) / 2) - view);
 }
 
+bool CameraMotorTypeAdventure::CrowdHidesBody(const Transform& followed, const Vector3& from, const Vector3& eye) {
+  const Vector3 middle = (from + kUp * kCrown + followed.Position()) * 0.5f;
+  return MeetsCharacter({eye, Normalized(middle - eye)}, kSightRadius, Distance(eye, middle));
+}
+
 float CameraMotorTypeAdventure::Below(const Vector3& direction) {
   return std::asin(Clamp(-direction.y, -1.f, 1.f)) * kRadToDeg;
 }
@@ -281,8 +288,17 @@ float CameraMotorTypeAdventure::Away(const Vector3& from, const Ray& back, float
   return Distance(from + kUp * kCrown, turned.GetPoint(std::min(length, Sweep(turned, wallClipRadius / 2, length))));
 }
 
-float CameraMotorTypeAdventure::Swung(const Vector3& from, const Ray& back, float length, float nearest) {
+float CameraMotorTypeAdventure::Swung(const Transform& followed, const Vector3& from, const Ray& back, float length,
+                                      float nearest) {
   const auto away = [&](float angle) { return Away(from, back, length, angle); };
+  // A crowd moves about: a side from which someone still hides the body is no better than rising over him.
+  const bool crowd = MeetsCharacter(back, wallClipRadius / 2, length);
+  const auto shows = [&](float angle) {
+    if (!crowd) return true;
+    const Ray turned{back.origin, AngleAxis(angle, kUp) * back.direction};
+    return !CrowdHidesBody(followed, from,
+                           turned.GetPoint(std::min(length, Sweep(turned, wallClipRadius / 2, length))));
+  };
   // The least turn that does, and once swung, on the same side first, lest it flit from one side to the other; where
   // none does, the one that gets farthest away.
   std::array<float, 6> angles{kSwingStep,      -kSwingStep,    2 * kSwingStep,
@@ -296,8 +312,8 @@ float CameraMotorTypeAdventure::Swung(const Vector3& from, const Ray& back, floa
   float farthest = away(0);
   for (const float angle : angles) {
     const float distance = away(angle);
-    if (distance >= nearest) return angle;
-    if (distance > farthest + kLeastGain) {
+    if (distance >= nearest && shows(angle)) return angle;
+    if (!crowd && distance > farthest + kLeastGain) {
       farthest = distance;
       best = angle;
     }
