@@ -203,7 +203,9 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   const bool walks = Length(Flat(velocityPosition)) > kSwingWalk;
   if (Time::Now() > orbitInputTime + (walks ? kSwingHold : autoRepositionTimeout)) {
     const bool swings = room < nearest && !clearOver;
-    swingGoal = swings ? Swung(*followed, from, ray, length, nearest) : 0;
+    const bool crowd = swings && MeetsCharacter(ray, wallClipRadius / 2, length);
+    swingGoal = swings ? Swung(*followed, from, ray, length, nearest, crowd) : 0;
+    if (swingGoal != 0) crowdSwing = crowd;
   }
   const float wishedSwing = swingGoal;
   if (wishedSwing != 0) wishedLift = 0;
@@ -229,9 +231,17 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   }
   if (std::abs(swing) > 0.5f) {
     ray.direction = AngleAxis(swing, kUp) * ray.direction;
+    // The crowd behind brought the zoom in; on the side swung to, the camera goes back as far as the player set it,
+    // lest it stay among the crowd's shoulders.
+    if (crowdSwing) {
+      const float zoom = Clamp(desiredZoom, zoomLimits.x, zoomLimits.y);
+      const float reach = Distance(from, transform().TransformPoint(kForward * zoom + pivotOffset));
+      length = Lerp(length, std::max(length, reach), std::min(1.f, std::abs(swing) / kSwingStep));
+    }
     room = Sweep(ray, wallClipRadius / 2, length);
   } else {
     swing = 0;
+    crowdSwing = false;
   }
   Vector3 position = ray.GetPoint(std::min(room, length));
   if (lift > 0.01f) {
@@ -289,10 +299,9 @@ float CameraMotorTypeAdventure::Away(const Vector3& from, const Ray& back, float
 }
 
 float CameraMotorTypeAdventure::Swung(const Transform& followed, const Vector3& from, const Ray& back, float length,
-                                      float nearest) {
+                                      float nearest, bool crowd) {
   const auto away = [&](float angle) { return Away(from, back, length, angle); };
   // A crowd moves about: a side from which someone still hides the body is no better than rising over him.
-  const bool crowd = MeetsCharacter(back, wallClipRadius / 2, length);
   const auto shows = [&](float angle) {
     if (!crowd) return true;
     const Ray turned{back.origin, AngleAxis(angle, kUp) * back.direction};

@@ -67,8 +67,8 @@ private:
   /// How far from the top of the target's head the camera ends that goes back from `from` turned by `angle` degrees.
   float Away(const Vector3& from, const Ray& back, float length, float angle);
   /// The least turn round the target, in degrees, after which the way back from `from` leaves the camera `nearest`
-  /// from the head, and where a crowd stands on that way, with the body in sight past it; 0 where none does.
-  float Swung(const Transform& followed, const Vector3& from, const Ray& back, float length, float nearest);
+  /// from the head, and round a `crowd` on that way, with the body in sight past it; 0 where none does.
+  float Swung(const Transform& followed, const Vector3& from, const Ray& back, float length, float nearest, bool crowd);
   /// Whether the first thing but the target between `eye` and the middle of the target's body is a character.
   bool CrowdHidesBody(const Transform& followed, const Vector3& from, const Vector3& eye);
   /// Degrees further down than the view that a camera at `eye` looks to show the middle of the target's body as well
@@ -102,7 +102,8 @@ private:
   /// How far, in degrees, a cramped camera has swung round the target, smoothed, and how fast that changes.
   float swing = 0;
   float swingSpeed = 0;
-  float swingGoal = 0;  ///< Where the swing goes.
+  float swingGoal = 0;      ///< Where the swing goes.
+  bool crowdSwing = false;  ///< Whether it swings round characters rather than a wall.
   std::array<RaycastHit, 50> hitsBuffer;
 };
 

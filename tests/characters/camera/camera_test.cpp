@@ -192,7 +192,9 @@ TEST_F(CameraTest, TheTemplateKeepsAFoeInMeleeFromBeforeTheHerosBody) {
       EXPECT_GT(at.y, 2.1f);
       continue;
     }
+    // On the free side it goes as far back as ever, not as close as the foe behind had brought it.
     EXPECT_GT(std::abs(at.x), 0.6f);
+    EXPECT_GT(Distance(at, {0, 1.55f, 0}), 3.5f);
     RaycastHit buffer[4];
     for (const RaycastHit& hit : Physics::RaycastAll({at, body - at}, buffer, Distance(at, body))) {
       EXPECT_NE(hit.collider->gameObject().name, "Foe") << "at " << at.x << ", " << at.y << ", " << at.z;
