@@ -18,6 +18,9 @@ constexpr float kCrown = 0.3f;
 constexpr float kLeastGain = 0.3f;
 /// The radius of the look from the camera to the target that nobody may hide. Metres.
 constexpr float kSightRadius = 0.05f;
+/// A character's gear and swinging arms reach past its collider: the look at the middle of the body keeps this far
+/// from them. Metres.
+constexpr float kBodySightRadius = 0.15f;
 /// Risen, the view tilts down as steeply as the target lies below it, as if from at least kLeastAway behind, by at
 /// most kSteepestTilt, and never so far that the view looks down more steeply than kSteepestView. Degrees, metres.
 constexpr float kLeastAway = 0.3f;
@@ -272,7 +275,7 @@ float CameraMotorTypeAdventure::Framing(const Transform& followed, const Vector3
 
 bool CameraMotorTypeAdventure::CrowdHidesBody(const Transform& followed, const Vector3& from, const Vector3& eye) {
   const Vector3 middle = (from + kUp * kCrown + followed.Position()) * 0.5f;
-  return MeetsCharacter({eye, Normalized(middle - eye)}, kSightRadius, Distance(eye, middle));
+  return MeetsCharacter({eye, Normalized(middle - eye)}, kBodySightRadius, Distance(eye, middle));
 }
 
 float CameraMotorTypeAdventure::Below(const Vector3& direction) {
