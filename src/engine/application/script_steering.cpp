@@ -140,8 +140,10 @@ std::string WhyNotInView(const std::string& name) {
   if (const Vector3 middle = camera->WorldToScreenPoint(bounds.Center()); !isOnScreen(middle)) {
     return fmt::format("the middle of \"{}\" is off the screen, at ({:.0f}, {:.0f})", name, middle.x, middle.y);
   }
-  // A foe before the hero's body may leave his head in sight over its shoulder.
-  for (const auto& [point, part] : {std::pair{head, "head"}, std::pair{bounds.Center(), "middle"}}) {
+  // A foe before the hero's body may leave his head in sight over its shoulder. A small one before his legs hides
+  // less than a picture that shows him from the chest up.
+  const Vector3 chest = bounds.Center() + kUp * bounds.Extents().y * 0.4f;
+  for (const auto& [point, part] : {std::pair{head, "head"}, std::pair{chest, "chest"}}) {
     if (const Collider* between = ColliderBetween(*object, eye, point)) {
       return fmt::format("\"{}\" stands between the camera and the {} of \"{}\"", between->gameObject().name, part,
                          name);

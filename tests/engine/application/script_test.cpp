@@ -150,13 +150,13 @@ TEST_F(ScriptTest, AnObjectIsInViewWithItsHeadFarEnoughItsMiddleInThePictureAndN
                        z);
   };
   const std::string before = R"(, {"name": "Wall", "position": [0, 1.62, 1.5], "components": )";
-  const std::string body = R"(, {"name": "Foe", "position": [0, 0.8, 1.5], "components": )";
+  const std::string body = R"(, {"name": "Foe", "position": [0, 1, 1.5], "components": )";
   const std::pair<std::string, const char*> cases[] = {
       {hero(3), ""},
       {hero(3) + before + R"([{"$type": "BoxCollider"}]})", R"("Wall" stands between the camera and the head)"},
       // A foe's shoulder before the hero's chest, under the line to his head.
-      {hero(3) + body + R"([{"$type": "BoxCollider"}]})", R"("Foe" stands between the camera and the middle)"},
-      {hero(3) + body + R"([{"$type": "MeshRenderer", "mesh": "Meshes/Cube"}]})", R"("Foe" hides the middle)"},
+      {hero(3) + body + R"([{"$type": "BoxCollider"}]})", R"("Foe" stands between the camera and the chest)"},
+      {hero(3) + body + R"([{"$type": "MeshRenderer", "mesh": "Meshes/Cube"}]})", R"("Foe" hides the chest)"},
       {hero(3) + before + R"([{"$type": "MeshRenderer", "mesh": "Meshes/Cube"}]})",
        R"("Wall" hides the head of "Hero")"},
       {hero(3) + before + R"([{"$type": "MeshRenderer", "mesh": "Meshes/Cube", "materials": [{"blend": "Alpha"}]}]})",
