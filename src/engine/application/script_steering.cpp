@@ -143,13 +143,25 @@ std::string WhyNotInView(const std::string& name) {
   // A foe before the hero's body may leave his head in sight over its shoulder. A small one before his legs hides
   // less than a picture that shows him from the chest up.
   const Vector3 chest = bounds.Center() + kUp * bounds.Extents().y * 0.4f;
-  for (const auto& [point, part] : {std::pair{head, "head"}, std::pair{chest, "chest"}}) {
+  const auto hider = [&](const Vector3& point, const char* part) -> std::string {
     if (const Collider* between = ColliderBetween(*object, eye, point)) {
       return fmt::format("\"{}\" stands between the camera and the {} of \"{}\"", between->gameObject().name, part,
                          name);
     }
     if (const MeshRenderer* drawn = DrawnBetween(*object, *camera, point)) {
       return fmt::format("\"{}\" hides the {} of \"{}\"", drawn->gameObject().name, part, name);
+    }
+    return {};
+  };
+  // What hides a part hides it all round: a spear in flight or a swinging arm crosses it without hiding it.
+  constexpr float kRound = 0.1f;  // Metres from the part's middle.
+  const Transform& view = camera->transform();
+  const Vector3 round[] = {view.Right() * kRound, view.Right() * -kRound, view.Up() * kRound, view.Up() * -kRound};
+  for (const auto& [point, part] : {std::pair{head, "head"}, std::pair{chest, "chest"}}) {
+    std::string hidden = hider(point, part);
+    if (!hidden.empty() && std::all_of(std::begin(round), std::end(round),
+                                       [&](const Vector3& by) { return !hider(point + by, part).empty(); })) {
+      return hidden;
     }
   }
   return {};

@@ -157,6 +157,13 @@ TEST_F(ScriptTest, AnObjectIsInViewWithItsHeadFarEnoughItsMiddleInThePictureAndN
       // A foe's shoulder before the hero's chest, under the line to his head.
       {hero(3) + body + R"([{"$type": "BoxCollider"}]})", R"("Foe" stands between the camera and the chest)"},
       {hero(3) + body + R"([{"$type": "MeshRenderer", "mesh": "Meshes/Cube"}]})", R"("Foe" hides the chest)"},
+      // A spear in flight crosses the chest without hiding it, whichever way it lies.
+      {hero(3) + R"(, {"name": "Spear", "position": [0, 1.44, 1.5], "scale": [1, 0.04, 0.04],
+                      "components": [{"$type": "MeshRenderer", "mesh": "Meshes/Cube"}]})",
+       ""},
+      {hero(3) + R"(, {"name": "Spear", "position": [0, 1.44, 1.5], "scale": [0.04, 1, 0.04],
+                      "components": [{"$type": "BoxCollider"}]})",
+       ""},
       {hero(3) + before + R"([{"$type": "MeshRenderer", "mesh": "Meshes/Cube"}]})",
        R"("Wall" hides the head of "Hero")"},
       {hero(3) + before + R"([{"$type": "MeshRenderer", "mesh": "Meshes/Cube", "materials": [{"blend": "Alpha"}]}]})",
