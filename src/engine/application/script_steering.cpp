@@ -67,8 +67,8 @@ bool IsInSight(const GameObject& object, const Vector3& eye, const Vector3& poin
 }
 
 /// What drawn hides `point` from the camera: an opaque surface beyond its near plane, of a mesh that is neither the
-/// object's nor the player's; null for nothing. Meshes that bones deform are characters, whose limbs swing about and
-/// would hide a point for a frame now and then: their bodies are their colliders.
+/// object's nor the player's; null for nothing. Meshes that bones deform, and those that characters hold or wear, swing
+/// about with their limbs and would hide a point for a frame now and then: a character's body is its collider.
 const MeshRenderer* DrawnBetween(const GameObject& object, const Camera& camera, const Vector3& point) {
   const Vector3 eye = camera.transform().Position();
   const float least = camera.nearClipPlane / std::max(Distance(eye, point), 1e-6f);
@@ -78,7 +78,10 @@ const MeshRenderer* DrawnBetween(const GameObject& object, const Camera& camera,
       continue;
     }
     Transform& place = drawn->transform();
-    if (place.IsChildOf(object.transform()) || place.Root().gameObject().tag == "Player") continue;
+    if (place.IsChildOf(object.transform()) || place.Root().gameObject().tag == "Player" ||
+        drawn->GetComponentInParent<CharacterController>()) {
+      continue;
+    }
     const Bounds bounds = drawn->WorldBounds();
     const geometry::Box box{.center = bounds.Center(), .extents = bounds.Extents()};
     if (!bounds.Contains(eye) && !geometry::Cast({eye, Normalized(point - eye)}, Distance(eye, point), box)) continue;

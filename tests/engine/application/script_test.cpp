@@ -157,6 +157,12 @@ TEST_F(ScriptTest, AnObjectIsInViewWithItsHeadFarEnoughItsMiddleInThePictureAndN
       // A foe's shoulder before the hero's chest, under the line to his head.
       {hero(3) + body + R"([{"$type": "BoxCollider"}]})", R"("Foe" stands between the camera and the chest)"},
       {hero(3) + body + R"([{"$type": "MeshRenderer", "mesh": "Meshes/Cube"}]})", R"("Foe" hides the chest)"},
+      // What a character holds swings with his arm, and his collider stands for his body.
+      {hero(3) + R"(, {"name": "Holder", "position": [2, 0, 1.5], "components": [
+                        {"$type": "CharacterController", "radius": 0.2, "height": 1, "center": [0, 0.5, 0]}],
+                      "children": [{"name": "Held", "position": [-2, 1.62, 0],
+                        "components": [{"$type": "MeshRenderer", "mesh": "Meshes/Cube"}]}]})",
+       ""},
       // A spear in flight crosses the chest without hiding it, whichever way it lies.
       {hero(3) + R"(, {"name": "Spear", "position": [0, 1.44, 1.5], "scale": [1, 0.04, 0.04],
                       "components": [{"$type": "MeshRenderer", "mesh": "Meshes/Cube"}]})",
