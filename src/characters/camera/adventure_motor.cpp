@@ -18,6 +18,9 @@ constexpr float kCrown = 0.3f;
 constexpr float kLeastGain = 0.3f;
 /// The radius of the look from the camera to the target that nobody may hide. Metres.
 constexpr float kSightRadius = 0.05f;
+/// A character's gear and swinging arms reach past its collider: the look at the middle of the body keeps this far
+/// from them. Metres.
+constexpr float kBodySightRadius = 0.15f;
 /// Risen, the view tilts down as steeply as the target lies below it, as if from at least kLeastAway behind, by at
 /// most kSteepestTilt, and never so far that the view looks down more steeply than kSteepestView. Degrees, metres.
 constexpr float kLeastAway = 0.3f;
@@ -184,7 +187,8 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
       if (back < least) continue;
       const float away = Distance(crown, place);
       if (away >= nearest &&
-          Sweep({from, Normalized(place - from)}, kSightRadius, Distance(from, place)) == kInfinity) {
+          Sweep({from, Normalized(place - from)}, kSightRadius, Distance(from, place)) == kInfinity &&
+          !CrowdHidesBody(*followed, from, place)) {
         wishedLift = rise;
         clearOver = true;
         break;
@@ -196,23 +200,27 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
     }
   }
   // Where nothing over the head helps either, as against a tall wall or under the eaves of a roof, it swings round
-  // the target to the nearest side from which it is far enough away.
-  // A crowd moves about, so it is risen over. The swing follows the target's walk; while the hand turns the view it
-  // changes only where the hand brings the camera into a cramped place, lest the view turn otherwise than the hand
-  // that aims it (the hand's turn takes the swing into the rig); while the target stands, it stays until the hand has
-  // rested as long as before a recovery.
+  // the target to the nearest side from which it is far enough away. A foe in melee, who hides the body from over
+  // his own head, it swings round to a side from which the body shows past everyone, where there is one.
+  // The swing follows the target's walk; while the hand turns the view it changes only where the hand brings the
+  // camera into a place cramped by walls, lest the view turn otherwise than the hand that aims it (the hand's turn
+  // takes the swing into the rig); while the target stands, it stays until the hand has rested as long as before a
+  // recovery.
   const bool walks = Length(Flat(velocityPosition)) > kSwingWalk;
-  const bool swings = room < nearest && !clearOver && !MeetsCharacter(ray, wallClipRadius / 2, length);
+  const bool swings = room < nearest && !clearOver;
+  const bool crowd = swings && MeetsCharacter(ray, wallClipRadius / 2, length);
   if (Time::Now() > orbitInputTime + (walks ? kSwingHold : autoRepositionTimeout)) {
-    swingGoal = swings ? Swung(from, ray, length, nearest) : 0;
-  } else if (swings) {
+    swingGoal = swings ? Swung(*followed, from, ray, length, nearest, crowd) : 0;
+    if (swingGoal != 0) crowdSwing = crowd;
+  } else if (swings && !crowd) {
     // Where the hand turns the view into a cramped place, the camera swings at once, but as little as serves: on past
     // what stands there, the way the hand turns, or else back to its edge, so the view goes no further than it can
     // show the head from. The hand's next turn takes the swing in.
     const float side = handTurn < 0 ? -1 : 1;
     swingGoal = Edge(from, ray, length, nearest, side);
     if (swingGoal == 0) swingGoal = Edge(from, ray, length, nearest, -side);
-    if (swingGoal == 0) swingGoal = Swung(from, ray, length, nearest);
+    if (swingGoal == 0) swingGoal = Swung(*followed, from, ray, length, nearest, false);
+    if (swingGoal != 0) crowdSwing = false;
   }
   const float wishedSwing = swingGoal;
   if (wishedSwing != 0) wishedLift = 0;
@@ -238,9 +246,17 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   }
   if (std::abs(swing) > 0.5f) {
     ray.direction = AngleAxis(swing, kUp) * ray.direction;
+    // The crowd behind brought the zoom in; on the side swung to, the camera goes back as far as the player set it,
+    // lest it stay among the crowd's shoulders.
+    if (crowdSwing) {
+      const float zoom = Clamp(desiredZoom, zoomLimits.x, zoomLimits.y);
+      const float reach = Distance(from, transform().TransformPoint(kForward * zoom + pivotOffset));
+      length = Lerp(length, std::max(length, reach), std::min(1.f, std::abs(swing) / kSwingStep));
+    }
     room = Sweep(ray, wallClipRadius / 2, length);
   } else {
     swing = 0;
+    crowdSwing = false;
   }
   Vector3 position = ray.GetPoint(std::min(room, length));
   if (lift > 0.01f) {
@@ -269,6 +285,11 @@ float CameraMotorTypeAdventure::Framing(const Transform& followed, const Vector3
   return std::max(0.f, (least <= most ? least : (least + most) / 2) - view);
 }
 
+bool CameraMotorTypeAdventure::CrowdHidesBody(const Transform& followed, const Vector3& from, const Vector3& eye) {
+  const Vector3 middle = (from + kUp * kCrown + followed.Position()) * 0.5f;
+  return MeetsCharacter({eye, Normalized(middle - eye)}, kBodySightRadius, Distance(eye, middle));
+}
+
 float CameraMotorTypeAdventure::Below(const Vector3& direction) {
   return std::asin(Clamp(-direction.y, -1.f, 1.f)) * kRadToDeg;
 }
@@ -292,8 +313,16 @@ float CameraMotorTypeAdventure::Away(const Vector3& from, const Ray& back, float
   return Distance(from + kUp * kCrown, turned.GetPoint(std::min(length, Sweep(turned, wallClipRadius / 2, length))));
 }
 
-float CameraMotorTypeAdventure::Swung(const Vector3& from, const Ray& back, float length, float nearest) {
+float CameraMotorTypeAdventure::Swung(const Transform& followed, const Vector3& from, const Ray& back, float length,
+                                      float nearest, bool crowd) {
   const auto away = [&](float angle) { return Away(from, back, length, angle); };
+  // A crowd moves about: a side from which someone still hides the body is no better than rising over him.
+  const auto shows = [&](float angle) {
+    if (!crowd) return true;
+    const Ray turned{back.origin, AngleAxis(angle, kUp) * back.direction};
+    return !CrowdHidesBody(followed, from,
+                           turned.GetPoint(std::min(length, Sweep(turned, wallClipRadius / 2, length))));
+  };
   // The least turn that does, and once swung, on the same side first, lest it flit from one side to the other; where
   // none does, the one that gets farthest away. A swing that serves stays rather than turn on to a step.
   std::array<float, 6> angles{kSwingStep,      -kSwingStep,    2 * kSwingStep,
@@ -309,8 +338,8 @@ float CameraMotorTypeAdventure::Swung(const Vector3& from, const Ray& back, floa
   for (const float angle : angles) {
     if (serves && std::abs(angle) > std::abs(swingGoal)) return swingGoal;
     const float distance = away(angle);
-    if (distance >= nearest) return angle;
-    if (distance > farthest + kLeastGain) {
+    if (distance >= nearest && shows(angle)) return angle;
+    if (!crowd && distance > farthest + kLeastGain) {
       farthest = distance;
       best = angle;
     }

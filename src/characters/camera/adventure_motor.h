@@ -67,11 +67,13 @@ private:
   /// How far from the top of the target's head the camera ends that goes back from `from` turned by `angle` degrees.
   float Away(const Vector3& from, const Ray& back, float length, float angle);
   /// The least turn round the target, in degrees, after which the way back from `from` leaves the camera `nearest`
-  /// from the head; 0 where none does.
-  float Swung(const Vector3& from, const Ray& back, float length, float nearest);
+  /// from the head, and round a `crowd` on that way, with the body in sight past it; 0 where none does.
+  float Swung(const Transform& followed, const Vector3& from, const Ray& back, float length, float nearest, bool crowd);
   /// The least turn, to within a few degrees, towards the side of the sign of `side` and up to three swing steps, after
   /// which the camera is that far from the head; 0 where none is.
   float Edge(const Vector3& from, const Ray& back, float length, float nearest, float side);
+  /// Whether the first thing but the target between `eye` and the middle of the target's body is a character.
+  bool CrowdHidesBody(const Transform& followed, const Vector3& from, const Vector3& eye);
   /// Degrees further down than the view that a camera at `eye` looks to show the middle of the target's body as well
   /// as its head; 0 where it shows them already.
   float Framing(const Transform& followed, const Vector3& from, const Vector3& eye);
@@ -103,8 +105,9 @@ private:
   /// How far, in degrees, a cramped camera has swung round the target, smoothed, and how fast that changes.
   float swing = 0;
   float swingSpeed = 0;
-  float swingGoal = 0;  ///< Where the swing goes.
-  float handTurn = 0;   ///< The sign of the hand's last turn of the yaw.
+  float swingGoal = 0;      ///< Where the swing goes.
+  bool crowdSwing = false;  ///< Whether it swings round characters rather than a wall.
+  float handTurn = 0;       ///< The sign of the hand's last turn of the yaw.
   std::array<RaycastHit, 50> hitsBuffer;
 };
 

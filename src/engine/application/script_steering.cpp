@@ -49,19 +49,26 @@ const GameObject* FindNearest(const std::string& name, const Vector3& from, Func
   return nearest;
 }
 
-bool IsInSight(const GameObject& object, const Vector3& eye, const Vector3& point) {
+/// The collider that stands between the camera and `point`, neither the object's nor the player's; null for none.
+const Collider* ColliderBetween(const GameObject& object, const Vector3& eye, const Vector3& point) {
   const Vector3 way = point - eye;
   RaycastHit buffer[16];
   const auto hits =
       Physics::RaycastAll({eye, way}, buffer, Length(way), {kDefaultRaycastLayers, QueryTriggerInteraction::Ignore});
-  return std::all_of(hits.begin(), hits.end(), [&](const RaycastHit& hit) {
-    return hit.collider->transform().IsChildOf(object.transform()) ||
-           hit.collider->transform().Root().gameObject().tag == "Player";
+  const auto between = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& hit) {
+    return !hit.collider->transform().IsChildOf(object.transform()) &&
+           hit.collider->transform().Root().gameObject().tag != "Player";
   });
+  return between == hits.end() ? nullptr : between->collider.Get();
+}
+
+bool IsInSight(const GameObject& object, const Vector3& eye, const Vector3& point) {
+  return !ColliderBetween(object, eye, point);
 }
 
 /// What drawn hides `point` from the camera: an opaque surface beyond its near plane, of a mesh that is neither the
-/// object's nor the player's; null for nothing. Meshes that bones deform move about, and are left to their colliders.
+/// object's nor the player's; null for nothing. Meshes that bones deform, and those that characters hold or wear, swing
+/// about with their limbs and would hide a point for a frame now and then: a character's body is its collider.
 const MeshRenderer* DrawnBetween(const GameObject& object, const Camera& camera, const Vector3& point) {
   const Vector3 eye = camera.transform().Position();
   const float least = camera.nearClipPlane / std::max(Distance(eye, point), 1e-6f);
@@ -71,7 +78,10 @@ const MeshRenderer* DrawnBetween(const GameObject& object, const Camera& camera,
       continue;
     }
     Transform& place = drawn->transform();
-    if (place.IsChildOf(object.transform()) || place.Root().gameObject().tag == "Player") continue;
+    if (place.IsChildOf(object.transform()) || place.Root().gameObject().tag == "Player" ||
+        drawn->GetComponentInParent<CharacterController>()) {
+      continue;
+    }
     const Bounds bounds = drawn->WorldBounds();
     const geometry::Box box{.center = bounds.Center(), .extents = bounds.Extents()};
     if (!bounds.Contains(eye) && !geometry::Cast({eye, Normalized(point - eye)}, Distance(eye, point), box)) continue;
@@ -133,9 +143,29 @@ std::string WhyNotInView(const std::string& name) {
   if (const Vector3 middle = camera->WorldToScreenPoint(bounds.Center()); !isOnScreen(middle)) {
     return fmt::format("the middle of \"{}\" is off the screen, at ({:.0f}, {:.0f})", name, middle.x, middle.y);
   }
-  if (!IsInSight(*object, eye, head)) return fmt::format("something stands between the camera and \"{}\"", name);
-  if (const MeshRenderer* drawn = DrawnBetween(*object, *camera, head)) {
-    return fmt::format("\"{}\" hides the head of \"{}\"", drawn->gameObject().name, name);
+  // A foe before the hero's body may leave his head in sight over its shoulder. A small one before his legs hides
+  // less than a picture that shows him from the chest up.
+  const Vector3 chest = bounds.Center() + kUp * bounds.Extents().y * 0.4f;
+  const auto hider = [&](const Vector3& point, const char* part) -> std::string {
+    if (const Collider* between = ColliderBetween(*object, eye, point)) {
+      return fmt::format("\"{}\" stands between the camera and the {} of \"{}\"", between->gameObject().name, part,
+                         name);
+    }
+    if (const MeshRenderer* drawn = DrawnBetween(*object, *camera, point)) {
+      return fmt::format("\"{}\" hides the {} of \"{}\"", drawn->gameObject().name, part, name);
+    }
+    return {};
+  };
+  // What hides a part hides it all round: a spear in flight or a swinging arm crosses it without hiding it.
+  constexpr float kRound = 0.1f;  // Metres from the part's middle.
+  const Transform& view = camera->transform();
+  const Vector3 round[] = {view.Right() * kRound, view.Right() * -kRound, view.Up() * kRound, view.Up() * -kRound};
+  for (const auto& [point, part] : {std::pair{head, "head"}, std::pair{chest, "chest"}}) {
+    std::string hidden = hider(point, part);
+    if (!hidden.empty() && std::all_of(std::begin(round), std::end(round),
+                                       [&](const Vector3& by) { return !hider(point + by, part).empty(); })) {
+      return hidden;
+    }
   }
   return {};
 }

@@ -170,6 +170,38 @@ TEST_F(CameraTest, TheTemplateRisesOverFoesCloseBehindRatherThanComeIntoTheHead)
   EXPECT_LT(DeltaAngle(pitch, View().EulerAngles().x), -2);
 }
 
+TEST_F(CameraTest, TheTemplateKeepsAFoeInMeleeFromBeforeTheHerosBody) {
+  // A foe as tall as the hero stands right behind him: over the foe's head only the hero's head would show, so the
+  // camera swings to a side from which his body does too. Ringed by foes, it has no such side and rises over them.
+  const auto foe = [](float degrees) {
+    const Vector3 at = AngleAxis(degrees, kUp) * Vector3(0, 0, -0.8f);
+    return fmt::format(R"(, {{"name": "Foe", "layer": "Enemy", "position": [{}, 0, {}], "components": [
+        {{"$type": "CharacterController", "radius": 0.35, "height": 2, "center": [0, 1, 0]}}]}})",
+                       at.x, at.z);
+  };
+  std::string ring;
+  for (float degrees = 0; degrees < 360; degrees += 45) ring += foe(degrees);
+  const Vector3 body{0, 0.92f, 0};
+  for (const bool ringed : {false, true}) {
+    LoadTemplate(ringed ? ring : foe(0));
+    StepSeconds(1.5f);
+    const Vector3 at = View().Position();
+    EXPECT_GT(Distance(at, {0, 1.55f, 0}), 1.2f) << ringed;
+    EXPECT_LT(Angle(View().Forward(), body - at), 25) << ringed;
+    if (ringed) {
+      EXPECT_GT(at.y, 2.1f);
+      continue;
+    }
+    // On the free side it goes as far back as ever, not as close as the foe behind had brought it.
+    EXPECT_GT(std::abs(at.x), 0.6f);
+    EXPECT_GT(Distance(at, {0, 1.55f, 0}), 3.5f);
+    RaycastHit buffer[4];
+    for (const RaycastHit& hit : Physics::RaycastAll({at, body - at}, buffer, Distance(at, body))) {
+      EXPECT_NE(hit.collider->gameObject().name, "Foe") << "at " << at.x << ", " << at.y << ", " << at.z;
+    }
+  }
+}
+
 TEST_F(CameraTest, TheTemplateSwungFromAWallKeepsTheViewThatTheHandTurnsItTo) {
   // With a tall wall close behind the standing hero, the camera swings round him once the hand rests. The hand then
   // turns the view on past the swing, and rests again: the view stays where the hand left it.

@@ -142,7 +142,7 @@ TEST_F(ScriptTest, ARepeatBreaksOffWhenItsConditionHolds) {
   EXPECT_THAT(Play("repeat until scene Moon within 5\nwait 1"), HasSubstr("expected \"end\""));
 }
 
-TEST_F(ScriptTest, AnObjectIsInViewWithItsHeadFarEnoughItsMiddleInThePictureAndNothingDrawnBeforeIt) {
+TEST_F(ScriptTest, AnObjectIsInViewWithItsHeadFarEnoughItsMiddleInThePictureAndNothingBeforeEither) {
   // The camera looks along z from the height of the hero's head, which is 1.62 m up his collider.
   const auto hero = [](float z) {
     return fmt::format(R"({{"name": "Hero", "position": [0, 0, {}], "components": [
@@ -150,9 +150,26 @@ TEST_F(ScriptTest, AnObjectIsInViewWithItsHeadFarEnoughItsMiddleInThePictureAndN
                        z);
   };
   const std::string before = R"(, {"name": "Wall", "position": [0, 1.62, 1.5], "components": )";
+  const std::string body = R"(, {"name": "Foe", "position": [0, 1, 1.5], "components": )";
   const std::pair<std::string, const char*> cases[] = {
       {hero(3), ""},
-      {hero(3) + before + R"([{"$type": "BoxCollider"}]})", "something stands between"},
+      {hero(3) + before + R"([{"$type": "BoxCollider"}]})", R"("Wall" stands between the camera and the head)"},
+      // A foe's shoulder before the hero's chest, under the line to his head.
+      {hero(3) + body + R"([{"$type": "BoxCollider"}]})", R"("Foe" stands between the camera and the chest)"},
+      {hero(3) + body + R"([{"$type": "MeshRenderer", "mesh": "Meshes/Cube"}]})", R"("Foe" hides the chest)"},
+      // What a character holds swings with his arm, and his collider stands for his body.
+      {hero(3) + R"(, {"name": "Holder", "position": [2, 0, 1.5], "components": [
+                        {"$type": "CharacterController", "radius": 0.2, "height": 1, "center": [0, 0.5, 0]}],
+                      "children": [{"name": "Held", "position": [-2, 1.62, 0],
+                        "components": [{"$type": "MeshRenderer", "mesh": "Meshes/Cube"}]}]})",
+       ""},
+      // A spear in flight crosses the chest without hiding it, whichever way it lies.
+      {hero(3) + R"(, {"name": "Spear", "position": [0, 1.44, 1.5], "scale": [1, 0.04, 0.04],
+                      "components": [{"$type": "MeshRenderer", "mesh": "Meshes/Cube"}]})",
+       ""},
+      {hero(3) + R"(, {"name": "Spear", "position": [0, 1.44, 1.5], "scale": [0.04, 1, 0.04],
+                      "components": [{"$type": "BoxCollider"}]})",
+       ""},
       {hero(3) + before + R"([{"$type": "MeshRenderer", "mesh": "Meshes/Cube"}]})",
        R"("Wall" hides the head of "Hero")"},
       {hero(3) + before + R"([{"$type": "MeshRenderer", "mesh": "Meshes/Cube", "materials": [{"blend": "Alpha"}]}]})",
