@@ -118,5 +118,36 @@ TEST_F(Framing, InATalkTheHeroStandsAboveWhatIsSaidAndTheSpeakerBesideHim) {
   }
 }
 
+TEST_F(Framing, TheBarredGateSpeaksOverTheTopOfTheScreenClearOfTheHero) {
+  for (const bool backing : {false, true}) {
+    for (const Resolution screen : kScreens) {
+      SCOPED_TRACE(testing::Message() << (backing ? "backing into the gate" : "walking up to the gate") << " at "
+                                      << screen.width << "x" << screen.height);
+      Open("Highlands", screen);
+      const Vector3 zone = Find("Warning").transform().Position();
+      const Vector3 way = Flat(Find("West gate").transform().Position() - zone) * (backing ? -1.f : 1.f);
+      Find<Character>("Player").characterLocomotion.Teleport({zone.x, 0.05f, zone.z}, LookRotation(way));
+      Find<CameraMotorTypeAdventure>("Orbit").targetRotationX = EulerAngles(LookRotation(way)).y + 180;
+      StepSeconds(1.5f);
+      ASSERT_GT(Find<CanvasGroup>("Barred").alpha, 0.9f);
+      // The hero from his soles to the top of his head, and from hand to hand.
+      const Camera& camera = Find<Camera>("Main Camera");
+      const Transform& hero = Find("Player").transform();
+      Vector2 low(kInfinity), high(-kInfinity);
+      for (const char* bone : {"Head", "LeftFoot", "RightFoot", "LeftHand", "RightHand"}) {
+        Vector3 point = hero.FindDescendant(bone)->Position();
+        if (std::string_view(bone) == "Head") point += kUp * 0.3f;
+        const Vector3 seen = camera.WorldToScreenPoint(point);
+        low = glm::min(low, Vector2(seen));
+        high = glm::max(high, Vector2(seen));
+      }
+      const Rect plate = Find<RectTransform>("Barred").ScreenRect();
+      EXPECT_TRUE(plate.Min().y > high.y || plate.Max().y < low.y || plate.Min().x > high.x || plate.Max().x < low.x)
+          << "the plate spans " << plate.Min().x << " to " << plate.Max().x << " and " << plate.Min().y << " to "
+          << plate.Max().y << ", the hero " << low.x << " to " << high.x << " and " << low.y << " to " << high.y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvel
