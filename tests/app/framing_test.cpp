@@ -129,7 +129,7 @@ TEST_F(Framing, TheBarredGateSpeaksOverTheTopOfTheScreenClearOfTheHero) {
       Find<Character>("Player").characterLocomotion.Teleport({zone.x, 0.05f, zone.z}, LookRotation(way));
       Find<CameraMotorTypeAdventure>("Orbit").targetRotationX = EulerAngles(LookRotation(way)).y + 180;
       StepSeconds(1.5f);
-      ASSERT_GT(Find<CanvasGroup>("Barred").alpha, 0.9f);
+      ASSERT_GT(Find<CanvasGroup>("Barred/Plate").alpha, 0.9f);
       // The hero from his soles to the top of his head, and from hand to hand.
       const Camera& camera = Find<Camera>("Main Camera");
       const Transform& hero = Find("Player").transform();
@@ -141,7 +141,7 @@ TEST_F(Framing, TheBarredGateSpeaksOverTheTopOfTheScreenClearOfTheHero) {
         low = glm::min(low, Vector2(seen));
         high = glm::max(high, Vector2(seen));
       }
-      const Rect plate = Find<RectTransform>("Barred").ScreenRect();
+      const Rect plate = Find<RectTransform>("Barred/Plate").ScreenRect();
       EXPECT_TRUE(plate.Min().y > high.y || plate.Max().y < low.y || plate.Min().x > high.x || plate.Max().x < low.x)
           << "the plate spans " << plate.Min().x << " to " << plate.Max().x << " and " << plate.Min().y << " to "
           << plate.Max().y << ", the hero " << low.x << " to " << high.x << " and " << low.y << " to " << high.y;
