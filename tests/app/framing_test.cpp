@@ -1,4 +1,8 @@
+#include "characters/camera/adventure_motor.h"
+#include "characters/character/character.h"
 #include "engine/input/input_queue.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/geometry/convex.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -54,34 +58,94 @@ TEST_F(Framing, TheHerosFeetStayAboveTheBarsStandingAndComingTowardsTheCamera) {
   }
 }
 
-TEST_F(Framing, TheHeroStandsAboveWhatOsricSays) {
+TEST_F(Framing, InATalkTheHeroStandsAboveWhatIsSaidAndTheSpeakerBesideHim) {
   struct Approach {
     const char* name;
-    Vector3 from;    ///< Where the hero stands, from Osric.
-    float walkBack;  ///< Seconds he walks towards the camera first, up to Osric.
+    Vector3 from;    ///< Where the hero stands, in the speaker's axes.
+    bool facing;     ///< Whether he faces the speaker, or turns his back on him; the camera is behind him.
+    float walkBack;  ///< Seconds he walks towards the camera first.
   };
   const Approach approaches[] = {
-      {"a step in front of him, looking at him as the level begins", {0, 0, -1.8f}, 0},
-      {"coming back to him, with the camera beyond him", {0, 0, 3.2f}, 0.8f},
+      {"a step in front of the speaker, facing him", {0, 0, 1.8f}, true, 0},
+      {"with his back to the speaker", {0, 0, 1.4f}, false, 0},
+      {"coming back to the speaker, with the camera beyond him", {0, 0, 3.2f}, false, 0.8f},
   };
-  for (const Approach& approach : approaches) {
+  for (const char* speakerName : {"Osric", "Wren"}) {
+    for (const Approach& approach : approaches) {
+      for (const Resolution screen : kScreens) {
+        SCOPED_TRACE(testing::Message() << speakerName << ", " << approach.name << " at " << screen.width << "x"
+                                        << screen.height);
+        Open("Highlands", screen);
+        const Transform& speaker = Find(speakerName).transform();
+        const Vector3 place = speaker.TransformPoint(approach.from);
+        const Vector3 way = Flat(speaker.Position() - place) * (approach.facing ? 1.f : -1.f);
+        Find<Character>("Player").characterLocomotion.Teleport(place, LookRotation(way));
+        Find<CameraMotorTypeAdventure>("Orbit").targetRotationX = EulerAngles(LookRotation(way)).y + 180;
+        StepSeconds(1);
+        InputQueue::SetKey(KeyCode::S, true);
+        StepSeconds(approach.walkBack);
+        InputQueue::SetKey(KeyCode::S, false);
+        StepSeconds(0.5f);
+        InputQueue::SetKey(KeyCode::E, true);
+        Step();
+        InputQueue::SetKey(KeyCode::E, false);
+        StepSeconds(1.5f);
+        ASSERT_GT(Find<CanvasGroup>("Message").alpha, 0.9f);
+        EXPECT_GT(FeetAbove("Message"), 0);
+        const Camera& camera = Find<Camera>("Main Camera");
+        const Transform& hero = Find("Player").transform();
+        EXPECT_LT(camera.WorldToScreenPoint(hero.FindDescendant("Head")->Position()).y, Screen::Height());
+        // The speaker's head and body are in the picture, above what he says, and not behind the hero.
+        const float boxTop = Find<RectTransform>("Message").ScreenRect().Max().y;
+        const auto& body = Find<CharacterController>("Player");
+        const Vector3 centre = hero.TransformPoint(body.center);
+        const Vector3 reach = kUp * (body.height / 2 - body.radius);
+        const geometry::Capsule heroShape{centre - reach, centre + reach, body.radius};
+        for (const char* bone : {"Head", "Hips"}) {
+          SCOPED_TRACE(bone);
+          const Vector3 point = speaker.FindDescendant(bone)->Position();
+          const Vector3 seen = camera.WorldToScreenPoint(point);
+          EXPECT_GT(seen.z, 0);
+          EXPECT_GT(seen.x, 0);
+          EXPECT_LT(seen.x, Screen::Width());
+          EXPECT_GT(seen.y, boxTop);
+          EXPECT_LT(seen.y, Screen::Height());
+          // His arms and quiver stand out of his collider by about a hand's breadth.
+          const geometry::Capsule sight{camera.transform().Position(), point, 0};
+          EXPECT_GT(geometry::Separate(sight, heroShape).distance, 0.1f);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Framing, TheBarredGateSpeaksOverTheTopOfTheScreenClearOfTheHero) {
+  for (const bool backing : {false, true}) {
     for (const Resolution screen : kScreens) {
-      SCOPED_TRACE(testing::Message() << approach.name << " at " << screen.width << "x" << screen.height);
+      SCOPED_TRACE(testing::Message() << (backing ? "backing into the gate" : "walking up to the gate") << " at "
+                                      << screen.width << "x" << screen.height);
       Open("Highlands", screen);
-      Find("Player").transform().SetPosition(Find("Osric").transform().Position() + approach.from);
-      StepSeconds(1);
-      InputQueue::SetKey(KeyCode::S, true);
-      StepSeconds(approach.walkBack);
-      InputQueue::SetKey(KeyCode::S, false);
-      StepSeconds(0.5f);
-      InputQueue::SetKey(KeyCode::E, true);
-      Step();
-      InputQueue::SetKey(KeyCode::E, false);
+      const Vector3 zone = Find("Warning").transform().Position();
+      const Vector3 way = Flat(Find("West gate").transform().Position() - zone) * (backing ? -1.f : 1.f);
+      Find<Character>("Player").characterLocomotion.Teleport({zone.x, 0.05f, zone.z}, LookRotation(way));
+      Find<CameraMotorTypeAdventure>("Orbit").targetRotationX = EulerAngles(LookRotation(way)).y + 180;
       StepSeconds(1.5f);
-      ASSERT_GT(Find<CanvasGroup>("Message").alpha, 0.9f);
-      EXPECT_GT(FeetAbove("Message"), 0);
-      const Vector3 head = Find("Player").transform().FindDescendant("Head")->Position();
-      EXPECT_LT(Find<Camera>("Main Camera").WorldToScreenPoint(head).y, Screen::Height());
+      ASSERT_GT(Find<CanvasGroup>("Barred/Plate").alpha, 0.9f);
+      // The hero from his soles to the top of his head, and from hand to hand.
+      const Camera& camera = Find<Camera>("Main Camera");
+      const Transform& hero = Find("Player").transform();
+      Vector2 low(kInfinity), high(-kInfinity);
+      for (const char* bone : {"Head", "LeftFoot", "RightFoot", "LeftHand", "RightHand"}) {
+        Vector3 point = hero.FindDescendant(bone)->Position();
+        if (std::string_view(bone) == "Head") point += kUp * 0.3f;
+        const Vector3 seen = camera.WorldToScreenPoint(point);
+        low = glm::min(low, Vector2(seen));
+        high = glm::max(high, Vector2(seen));
+      }
+      const Rect plate = Find<RectTransform>("Barred/Plate").ScreenRect();
+      EXPECT_TRUE(plate.Min().y > high.y || plate.Max().y < low.y || plate.Min().x > high.x || plate.Max().x < low.x)
+          << "the plate spans " << plate.Min().x << " to " << plate.Max().x << " and " << plate.Min().y << " to "
+          << plate.Max().y << ", the hero " << low.x << " to " << high.x << " and " << low.y << " to " << high.y;
     }
   }
 }
