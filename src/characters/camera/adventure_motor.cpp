@@ -91,9 +91,11 @@ void CameraMotorTypeAdventure::EnableMotor() {
 
 void CameraMotorTypeAdventure::UpdateMotor() {
   const float yaw = targetRotationX;
+  handTurns = false;
   if (allowOrbitInput && Steer(orbitInput)) {
     orbitInputTime = Time::Now();
-    if (targetRotationX != yaw) handTurn = targetRotationX > yaw ? 1 : -1;
+    handTurns = targetRotationX != yaw;
+    if (handTurns) handTurn = targetRotationX > yaw ? 1 : -1;
     recoverSpeedX = recoverSpeedY = 0;
     // The hand turns the view that it sees: a swing round the target becomes the rig's own turn, lest the camera swing
     // back from where the hand leaves it once it rests.
@@ -214,12 +216,13 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
     if (swingGoal != 0) crowdSwing = crowd;
   } else if (swings && !crowd) {
     // Where the hand turns the view into a cramped place, the camera swings at once, but as little as serves: on past
-    // what stands there, the way the hand turns, or else back to its edge, so the view goes no further than it can
-    // show the head from. The hand's next turn takes the swing in.
+    // what stands there, the way the hand turns. The hand's next turn takes the swing in. While the hand turns, it
+    // never swings back against it: taken in, that would undo the hand's turn, and the view would stop or jerk back as
+    // the hand turns it on. Once the hand rests, it may swing back to the edge, or else round the nearest way.
     const float side = handTurn < 0 ? -1 : 1;
     swingGoal = Edge(from, ray, length, nearest, side);
-    if (swingGoal == 0) swingGoal = Edge(from, ray, length, nearest, -side);
-    if (swingGoal == 0) swingGoal = Swung(*followed, from, ray, length, nearest, false);
+    if (swingGoal == 0 && !handTurns) swingGoal = Edge(from, ray, length, nearest, -side);
+    if (swingGoal == 0 && !handTurns) swingGoal = Swung(*followed, from, ray, length, nearest, false);
     if (swingGoal != 0) crowdSwing = false;
   }
   const float wishedSwing = swingGoal;

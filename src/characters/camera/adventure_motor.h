@@ -108,6 +108,7 @@ private:
   float swingGoal = 0;      ///< Where the swing goes.
   bool crowdSwing = false;  ///< Whether it swings round characters rather than a wall.
   float handTurn = 0;       ///< The sign of the hand's last turn of the yaw.
+  bool handTurns = false;   ///< Whether the hand turned the yaw in this frame.
   std::array<RaycastHit, 50> hitsBuffer;
 };
 

@@ -246,6 +246,28 @@ TEST_F(CameraTest, TheHandTurnsTheTemplatePastAPillarBesideTheHeroWithoutComingI
   EXPECT_GT(turned, 150);
 }
 
+TEST_F(CameraTest, TheHandTurnsTheTemplateRoundBesideALongWallWithoutTheViewStopping) {
+  // A long wall too tall to rise over runs along the hero's side, and the hand turns the view steadily round through
+  // it, both ways. The view goes round with the hand the whole way, never stopping nor turning back against it.
+  for (const float way : {1.f, -1.f}) {
+    LoadTemplate();
+    AddBox({-1.1f * way, 5, 0}, {0.8f, 10, 12});
+    InputQueue::MoveMouse({}, Vector2(way, 0));  // The first move after the pointer is locked is let go.
+    Step();
+    float yaw = View().EulerAngles().y;
+    float turned = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      InputQueue::MoveMouse({}, Vector2(15 * way, 0));
+      Step();
+      const float now = View().EulerAngles().y;
+      ASSERT_GT(DeltaAngle(yaw, now) * way, 0.5f) << "way " << way << ", frame " << frame;
+      turned += DeltaAngle(yaw, now) * way;
+      yaw = now;
+    }
+    EXPECT_GT(turned, 300) << way;
+  }
+}
+
 TEST_F(CameraTest, OnlyAFreeFingerOnTheRightHalfTurnsTheView) {
   Input::SetPlatform(Platform::Mobile);
   LoadTemplate(R"(, {"components": [{"$type": "Canvas"}], "children": [{"components": [
