@@ -205,8 +205,8 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   // the target to the nearest side from which it is far enough away. A foe in melee, who hides the body from over
   // his own head, it swings round to a side from which the body shows past everyone, where there is one.
   // The swing follows the target's walk; while the hand turns the view it changes only where the hand brings the
-  // camera into a place cramped by walls, lest the view turn otherwise than the hand that aims it (the hand's turn
-  // takes the swing into the rig); while the target stands, it stays until the hand has rested as long as before a
+  // camera into a place cramped by walls or a foe, lest the view turn otherwise than the hand that aims it (the hand's
+  // turn takes the swing into the rig); while the target stands, it stays until the hand has rested as long as before a
   // recovery.
   const bool walks = Length(Flat(velocityPosition)) > kSwingWalk;
   const bool swings = room < nearest && !clearOver;
@@ -214,7 +214,14 @@ Vector3 CameraMotorTypeAdventure::GetPosition(CameraController&, bool withoutSmo
   if (Time::Now() > orbitInputTime + (walks ? kSwingHold : autoRepositionTimeout)) {
     swingGoal = swings ? Swung(*followed, from, ray, length, nearest, crowd) : 0;
     if (swingGoal != 0) crowdSwing = crowd;
-  } else if (swings && !crowd) {
+  } else if (swings && crowd) {
+    // Where the hand turns the view behind a foe who hides the body, the camera swings on past him the way the hand
+    // turns, to where the body shows, and never the other way while the hand has not rested.
+    if (const float onward = Swung(*followed, from, ray, length, nearest, true, handTurn < 0 ? -1 : 1); onward != 0) {
+      swingGoal = onward;
+      crowdSwing = true;
+    }
+  } else if (swings) {
     // Where the hand turns the view into a cramped place, the camera swings at once, but as little as serves: on past
     // what stands there, the way the hand turns. The hand's next turn takes the swing in. While the hand turns, it
     // never swings back against it: taken in, that would undo the hand's turn, and the view would stop or jerk back as
@@ -317,7 +324,7 @@ float CameraMotorTypeAdventure::Away(const Vector3& from, const Ray& back, float
 }
 
 float CameraMotorTypeAdventure::Swung(const Transform& followed, const Vector3& from, const Ray& back, float length,
-                                      float nearest, bool crowd) {
+                                      float nearest, bool crowd, float side) {
   const auto away = [&](float angle) { return Away(from, back, length, angle); };
   // A crowd moves about: a side from which someone still hides the body is no better than rising over him.
   const auto shows = [&](float angle) {
@@ -339,6 +346,7 @@ float CameraMotorTypeAdventure::Swung(const Transform& followed, const Vector3& 
   float best = 0;
   float farthest = away(0);
   for (const float angle : angles) {
+    if (angle * side < 0) continue;
     if (serves && std::abs(angle) > std::abs(swingGoal)) return swingGoal;
     const float distance = away(angle);
     if (distance >= nearest && shows(angle)) return angle;

@@ -67,8 +67,10 @@ private:
   /// How far from the top of the target's head the camera ends that goes back from `from` turned by `angle` degrees.
   float Away(const Vector3& from, const Ray& back, float length, float angle);
   /// The least turn round the target, in degrees, after which the way back from `from` leaves the camera `nearest`
-  /// from the head, and round a `crowd` on that way, with the body in sight past it; 0 where none does.
-  float Swung(const Transform& followed, const Vector3& from, const Ray& back, float length, float nearest, bool crowd);
+  /// from the head, and round a `crowd` on that way, with the body in sight past it; 0 where none does. A `side` other
+  /// than 0 keeps to turns of its sign.
+  float Swung(const Transform& followed, const Vector3& from, const Ray& back, float length, float nearest, bool crowd,
+              float side = 0);
   /// The least turn, to within a few degrees, towards the side of the sign of `side` and up to three swing steps, after
   /// which the camera is that far from the head; 0 where none is.
   float Edge(const Vector3& from, const Ray& back, float length, float nearest, float side);

@@ -202,6 +202,45 @@ TEST_F(CameraTest, TheTemplateKeepsAFoeInMeleeFromBeforeTheHerosBody) {
   }
 }
 
+TEST_F(CameraTest, TheHandTurnsTheTemplateOnPastAFoeBesideTheHeroToWhereHisBodyShows) {
+  // A foe as tall as the hero stands at his side, where a quick turn of the hand brings the camera behind them both.
+  // Straight away and while the hand rests, the body shows past the foe, and the view never turns back against the
+  // hand.
+  const Vector3 body{0, 0.92f, 0};
+  for (const float way : {1.f, -1.f}) {
+    const auto turn = [&] {
+      InputQueue::MoveMouse({}, Vector2(way, 0));  // The first move after the pointer is locked is let go.
+      Step();
+      for (int frame = 0; frame < 12; ++frame) {
+        InputQueue::MoveMouse({}, Vector2(40 * way, 0));
+        Step();
+      }
+    };
+    // Where the turn leaves the camera with nobody about.
+    LoadTemplate();
+    turn();
+    const Vector3 behind = Normalized(Flat(View().Position()));
+    LoadTemplate(fmt::format(R"(, {{"name": "Foe", "layer": "Enemy", "position": [{}, 0, {}], "components": [
+        {{"$type": "CharacterController", "radius": 0.35, "height": 2, "center": [0, 1, 0]}}]}})",
+                             behind.x * 0.8f, behind.z * 0.8f));
+    turn();
+    float yaw = View().EulerAngles().y;
+    for (int frame = 0; frame < 120; ++frame) {
+      Step();
+      const Vector3 at = View().Position();
+      const float now = View().EulerAngles().y;
+      ASSERT_GT(DeltaAngle(yaw, now) * way, -1) << "way " << way << ", frame " << frame;
+      yaw = now;
+      if (frame < 10) continue;
+      ASSERT_GT(Distance(at, {0, 1.85f, 0}), 1.2f) << "way " << way << ", frame " << frame;
+      RaycastHit buffer[4];
+      for (const RaycastHit& hit : Physics::RaycastAll({at, body - at}, buffer, Distance(at, body))) {
+        ASSERT_NE(hit.collider->gameObject().name, "Foe") << "way " << way << ", frame " << frame;
+      }
+    }
+  }
+}
+
 TEST_F(CameraTest, TheTemplateSwungFromAWallKeepsTheViewThatTheHandTurnsItTo) {
   // With a tall wall close behind the standing hero, the camera swings round him once the hand rests. The hand then
   // turns the view on past the swing, and rests again: the view stays where the hand left it.
