@@ -69,6 +69,8 @@ TEST_F(Framing, InATalkTheHeroStandsAboveWhatIsSaidAndTheSpeakerBesideHim) {
       {"a step in front of the speaker, facing him", {0, 0, 1.8f}, true, 0},
       {"with his back to the speaker", {0, 0, 1.4f}, false, 0},
       {"coming back to the speaker, with the camera beyond him", {0, 0, 3.2f}, false, 0.8f},
+      // By Wren, the well then stands in the camera's way back and brings it in.
+      {"at the speaker's right hand, facing him", {0.76f, 0, 0.56f}, true, 0},
   };
   for (const char* speakerName : {"Osric", "Wren"}) {
     for (const Approach& approach : approaches) {
@@ -94,10 +96,12 @@ TEST_F(Framing, InATalkTheHeroStandsAboveWhatIsSaidAndTheSpeakerBesideHim) {
         EXPECT_GT(FeetAbove("Message"), 0);
         const Camera& camera = Find<Camera>("Main Camera");
         const Transform& hero = Find("Player").transform();
-        EXPECT_LT(camera.WorldToScreenPoint(hero.FindDescendant("Head")->Position()).y, Screen::Height());
+        const auto& body = Find<CharacterController>("Player");
+        // The top of his head, and his hood over it, well inside the picture.
+        const Vector3 crown = hero.TransformPoint(body.center + kUp * (body.height / 2));
+        EXPECT_LT(camera.WorldToScreenPoint(crown).y, 0.9f * Screen::Height());
         // The speaker's head and body are in the picture, above what he says, and not behind the hero.
         const float boxTop = Find<RectTransform>("Message").ScreenRect().Max().y;
-        const auto& body = Find<CharacterController>("Player");
         const Vector3 centre = hero.TransformPoint(body.center);
         const Vector3 reach = kUp * (body.height / 2 - body.radius);
         const geometry::Capsule heroShape{centre - reach, centre + reach, body.radius};
